@@ -1,0 +1,12 @@
+#pragma once
+// The one parser of parameter texts.
+//
+// Grammar: optional blanks, an optional sign, digits with at most one decimal
+// separator (a point or a comma) and at least one digit, an optional exponent
+// (E or e, an optional sign, digits), optional blanks. Anything else, an empty
+// text, or a value beyond the range of a double is refused.
+
+#include <optional>
+#include <string_view>
+
+std::optional<double> parseNumber(std::string_view text);

@@ -1,0 +1,149 @@
+#include "Imggraph.h"
+
+#include "segmentclip.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TImgGraph::TImgGraph(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas &TImgGraph::canvas()
+{
+    if (m_image.size() != size()) {
+        m_image = QImage(size(), QImage::Format_RGB32);
+        // Text is measured at 96 dpi whatever the screen, so labels are the same
+        // everywhere.
+        m_image.setDotsPerMeterX(3780);
+        m_image.setDotsPerMeterY(3780);
+        m_image.fill(Qt::white);
+    }
+    return m_canvas;
+}
+
+const QImage &TImgGraph::image()
+{
+    canvas();
+    return m_image;
+}
+
+void TImgGraph::SetWorld(double XMin, double XMax, double YMin, double YMax)
+{
+    m_world = {XMin, XMax, YMin, YMax};
+}
+
+void TImgGraph::ScaleAxis(char axis, double factor)
+{
+    scaleAxis(m_world, axis, factor);
+}
+
+PixelPoint TImgGraph::WorldToPixel(double x, double y) const
+{
+    return worldToPixel(m_world, width(), height(), x, y);
+}
+
+void TImgGraph::ClearGraph()
+{
+    Canvas &c = canvas();
+    c.brushColor = clWhite;
+    c.FillRect(c.ClipRect());
+    if (m_observer)
+        m_observer->cleared();
+    update();
+}
+
+void TImgGraph::line(PixelPoint from, PixelPoint to)
+{
+    m_canvas.MoveTo(from);
+    m_canvas.LineTo(to);
+}
+
+void TImgGraph::label(double value, PixelPoint at)
+{
+    m_canvas.TextOut(at, boundLabel(value));
+}
+
+void TImgGraph::DrawAxes()
+{
+    // A view never given a window has nothing to label.
+    if (m_world.isUnset())
+        return;
+    Canvas &c = canvas();
+    const PixelPoint origin = WorldToPixel(0, 0);
+    const std::int64_t px0 = origin.x;
+    const std::int64_t py0 = origin.y;
+    const int w = width();
+    const int h = height();
+    const int m = GraphMargin;
+
+    c.setFontSize(6);
+    c.fontColor = clBlack;
+    c.pen = Pen{clBlack, 1, PenStyle::Solid};
+
+    if (px0 >= 0 && px0 <= w - 2 * m) {
+        line({px0, 0}, {px0, h});
+        line({px0 - 2, m}, {px0 + 3, m});
+        label(m_world.YMax, {px0 + 1, 1});
+        line({px0 - 2, h - m}, {px0 + 3, h - m});
+        label(m_world.YMin, {px0 + 1, h - 9});
+    } else {
+        c.pen.style = PenStyle::Dot;
+        line({m, m}, {m, h - m});
+        line({w - m, m}, {w - m, h - m});
+        c.pen.style = PenStyle::Solid;
+        label(m_world.YMax, {m, 2});
+        label(m_world.YMin, {m, h - 9});
+    }
+
+    if (py0 >= 0 && py0 <= h - 2 * m) {
+        line({0, py0}, {w, py0});
+        line({m, py0 - 2}, {m, py0 + 3});
+        label(m_world.XMin, {2, py0 + 1});
+        line({w - m, py0 - 2}, {w - m, py0 + 3});
+        label(m_world.XMax, {w - 2 * m, py0 + 1});
+    } else {
+        c.pen.style = PenStyle::Dot;
+        line({m, m}, {w - m, m});
+        line({m, h - m}, {w - m, h - m});
+        c.pen.style = PenStyle::Solid;
+        label(m_world.XMin, {1, h - 18});
+        label(m_world.XMax, {w - 2 * m, h - 18});
+    }
+    update();
+}
+
+void TImgGraph::MoveToXY(double x, double y)
+{
+    const PixelPoint p = WorldToPixel(x, y);
+    canvas().MoveTo(p);
+    if (m_observer)
+        m_observer->movedTo(x, y);
+}
+
+void TImgGraph::LineToXY(TColor color, int width, double x, double y)
+{
+    const PixelPoint end = WorldToPixel(x, y);
+    Canvas &c = canvas();
+    c.pen = Pen{color, width, PenStyle::Solid};
+    if (const auto piece = clipToPlotArea(c.PenPos(), end, this->width(), height())) {
+        line(piece->from, piece->to);
+        update();
+    }
+    c.MoveTo(end);
+    if (m_observer)
+        m_observer->lineTo(color, width, x, y);
+}
+
+void TImgGraph::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, image(), dirty);
+}
+
+QString boundLabel(double value)
+{
+    return QString::asprintf("%.1f", value);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TImgGraph: the graph view. It owns a bitmap in which every drawing stays until
+// cleared, maps a world window onto its plot area (GraphMargin pixels inside
+// each edge), draws the axes with the bounds as labels, and draws segments given
+// in world coordinates, clipped to the plot area.
+
+#include "canvas.h"
+#include "graphobserver.h"
+#include "worldwindow.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TImgGraph : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImgGraph(QWidget *parent = nullptr);
+
+    void SetWorld(double XMin, double XMax, double YMin, double YMax);
+    void SetWorld(const WorldWindow &w) { SetWorld(w.XMin, w.XMax, w.YMin, w.YMax); }
+    void ScaleAxis(char axis, double factor);
+    PixelPoint WorldToPixel(double x, double y) const;
+    void ClearGraph();
+    void DrawAxes();
+    void MoveToXY(double x, double y);
+    void LineToXY(TColor color, int width, double x, double y);
+
+    const WorldWindow &world() const { return m_world; }
+    // The bitmap's canvas; the bitmap takes the view's size on first access.
+    Canvas &canvas();
+    const QImage &image();
+
+    // Null by default; the view does not own it.
+    void setObserver(GraphObserver *observer) { m_observer = observer; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void line(PixelPoint from, PixelPoint to);
+    void label(double value, PixelPoint at);
+
+    WorldWindow m_world;
+    QImage m_image;
+    Canvas m_canvas{m_image};
+    GraphObserver *m_observer = nullptr;
+};
+
+// A bound as the axes show it: one digit after a decimal point.
+QString boundLabel(double value);

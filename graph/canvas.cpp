@@ -1,0 +1,105 @@
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+QRgb toRgb(TColor c)
+{
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
+
+Canvas::Canvas(QImage &image) : m_image(image)
+{
+    m_font.setStyleStrategy(QFont::NoAntialias);
+}
+
+void Canvas::setFontName(const QString &name)
+{
+    m_font.setFamily(name);
+}
+
+void Canvas::setFontSize(int points)
+{
+    m_font.setPointSize(points);
+}
+
+void Canvas::plot(std::int64_t x, std::int64_t y, QRgb rgb)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    reinterpret_cast<QRgb *>(m_image.scanLine(int(y)))[x] = rgb;
+}
+
+void Canvas::LineTo(PixelPoint p)
+{
+    const PixelPoint from = m_penPos;
+    m_penPos = p;
+
+    // Pixel i of the line lies i steps along the major axis from the start; its
+    // minor offset is i*dMinor/dMajor rounded, halves away from the start. Only
+    // the steps whose major coordinate falls inside the image are walked.
+    const std::int64_t dx = p.x - from.x;
+    const std::int64_t dy = p.y - from.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t dMajor = std::llabs(xMajor ? dx : dy);
+    const std::int64_t dMinor = std::llabs(xMajor ? dy : dx);
+    if (dMajor == 0)
+        return;
+    const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+    const std::int64_t majorStart = xMajor ? from.x : from.y;
+    const std::int64_t minorStart = xMajor ? from.y : from.x;
+    const std::int64_t majorSize = xMajor ? m_image.width() : m_image.height();
+
+    // Steps i in [first, last] keep the major coordinate inside the image.
+    std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (majorSize - 1);
+    std::int64_t last = majorStep > 0 ? majorSize - 1 - majorStart : majorStart;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, dMajor - 1);
+
+    const QRgb rgb = toRgb(pen.color);
+    for (std::int64_t i = first; i <= last; ++i) {
+        if (pen.style == PenStyle::Dot && i % 2 != 0)
+            continue;
+        const __int128 scaled = (__int128)2 * i * dMinor + dMajor;
+        const std::int64_t minorOffset = std::int64_t(scaled / (2 * (__int128)dMajor));
+        const std::int64_t major = majorStart + majorStep * i;
+        const std::int64_t minor = minorStart + minorStep * minorOffset;
+        const std::int64_t x = xMajor ? major : minor;
+        const std::int64_t y = xMajor ? minor : major;
+        plot(x, y, rgb);
+        // A two-pixel pen adds the neighbour across the line's direction.
+        if (pen.width >= 2)
+            plot(xMajor ? x : x + 1, xMajor ? y + 1 : y, rgb);
+    }
+}
+
+void Canvas::TextOut(PixelPoint p, const QString &text)
+{
+    const QFontMetrics metrics(m_font, &m_image);
+    const int width = metrics.horizontalAdvance(text);
+    const QRect box(int(p.x), int(p.y), width, metrics.height());
+    QPainter painter(&m_image);
+    painter.fillRect(box, QColor(toRgb(brushColor)));
+    painter.setFont(m_font);
+    painter.setPen(QColor(toRgb(fontColor)));
+    painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+    m_penPos = {p.x + width, p.y};
+}
+
+void Canvas::FillRect(const QRect &r)
+{
+    QPainter painter(&m_image);
+    painter.fillRect(r, QColor(toRgb(brushColor)));
+}
+
+void Canvas::Ellipse(const QRect &r)
+{
+    QPainter painter(&m_image);
+    painter.setPen(QPen(QColor(toRgb(pen.color)), pen.width));
+    painter.setBrush(QColor(toRgb(brushColor)));
+    painter.drawEllipse(r);
+}

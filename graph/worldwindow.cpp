@@ -1,0 +1,49 @@
+#include "worldwindow.h"
+
+#include "checkedmath.h"
+
+#include <cmath>
+
+std::int64_t roundToEven(long double v)
+{
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+std::int64_t roundPixel(long double v)
+{
+    if (std::isnan(v))
+        throw ArithmeticFault(ArithmeticFault::InvalidOperation);
+    if (v > PixelLimit)
+        return PixelLimit;
+    if (v < -PixelLimit)
+        return -PixelLimit;
+    return roundToEven(v);
+}
+
+PixelPoint worldToPixel(const WorldWindow &w, int width, int height, double x, double y)
+{
+    const long double sx = quotient(width - 2 * GraphMargin, (long double)w.XMax - w.XMin);
+    const std::int64_t px = roundPixel(sx * ((long double)x - w.XMin)) + GraphMargin;
+    const long double sy = quotient(height - 2 * GraphMargin, (long double)w.YMax - w.YMin);
+    const std::int64_t py = roundPixel(sy * ((long double)w.YMax - y)) + GraphMargin;
+    return {px, py};
+}
+
+void scaleAxis(WorldWindow &w, char axis, double factor)
+{
+    if (!(factor > 0))
+        return;
+    // Both products are formed before either bound changes, so an overflow
+    // leaves the window as it was.
+    if (axis == 'H') {
+        const double lo = toDouble((long double)w.XMin * factor);
+        const double hi = toDouble((long double)w.XMax * factor);
+        w.XMin = lo;
+        w.XMax = hi;
+    } else if (axis == 'V') {
+        const double lo = toDouble((long double)w.YMin * factor);
+        const double hi = toDouble((long double)w.YMax * factor);
+        w.YMin = lo;
+        w.YMax = hi;
+    }
+}

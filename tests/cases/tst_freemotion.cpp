@@ -1,0 +1,89 @@
+// The closed form of the free oscillator and its world windows.
+
+#include "checkedmath.h"
+#include "freemotion.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+class TestFreeMotion : public QObject {
+    Q_OBJECT
+private slots:
+    void motion_data()
+    {
+        QTest::addColumn<double>("M");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("xx0");
+        QTest::addColumn<double>("omega");
+        QTest::addColumn<double>("A");
+        QTest::addColumn<double>("phi");
+        const double pi = std::numbers::pi;
+        QTest::addRow("defaults") << 1.0 << 1.0 << 3.0 << 0.0 << 1.0 << 3.0 << 0.0;
+        QTest::addRow("negative x0") << 1.0 << 1.0 << -3.0 << 0.0 << 1.0 << -3.0 << 0.0;
+        QTest::addRow("x0 = 0, xx0 > 0") << 1.0 << 1.0 << 0.0 << 2.0 << 1.0 << 2.0 << pi / 2;
+        QTest::addRow("x0 = 0, xx0 < 0") << 1.0 << 1.0 << 0.0 << -2.0 << 1.0 << -2.0 << pi / 2;
+        QTest::addRow("stiff spring") << 1.0 << 4.0 << 1.0 << 2.0 << 2.0 << std::sqrt(2.0) << pi / 4;
+        QTest::addRow("x0 < 0, xx0 > 0") << 1.0 << 1.0 << -1.0 << 1.0 << 1.0 << -std::sqrt(2.0) << -pi / 4;
+    }
+    void motion()
+    {
+        QFETCH(double, M);
+        QFETCH(double, K);
+        QFETCH(double, x0);
+        QFETCH(double, xx0);
+        const FreeMotion m = freeMotion(M, K, x0, xx0);
+        QTEST(m.omega, "omega");
+        QTEST(m.A, "A");
+        QTEST(m.phi, "phi");
+        // Whatever the signs, the closed form starts from the initial state.
+        QVERIFY(std::abs(m.position(0) - x0) < 1e-12);
+        QVERIFY(std::abs(m.velocity(0) - xx0) < 1e-12);
+        // and it solves M*x'' + K*x = 0: x'' from the velocity by a central difference.
+        const double t = 0.7, dt = 1e-5;
+        const double acceleration = (m.velocity(t + dt) - m.velocity(t - dt)) / (2 * dt);
+        QVERIFY(std::abs(M * acceleration + K * m.position(t)) < 1e-6);
+    }
+
+    void defaultWindows()
+    {
+        const FreeMotion m = freeMotion(1, 1, 3, 0);
+        const double TMax = periodsSpan(m.omega, 3);
+        QCOMPARE(TMax, 6 * std::numbers::pi);
+        QCOMPARE(timeWindow(TMax, m.A), (WorldWindow{0, TMax, -3, 3}));
+        QCOMPARE(phaseWindow(m.A, m.omega), (WorldWindow{-3, 3, -3, 3}));
+    }
+
+    void negativeAmplitudeTurnsTheWindowsOver()
+    {
+        const FreeMotion m = freeMotion(1, 1, -3, 0);
+        QCOMPARE(timeWindow(1, m.A), (WorldWindow{0, 1, 3, -3}));
+        QCOMPARE(phaseWindow(m.A, m.omega), (WorldWindow{3, -3, 3, -3}));
+    }
+
+    void amplitudeBeyondDoublesIsAFault()
+    {
+        // xx0^2 * M/K is about 3e900: far beyond a double, even after the root.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, freeMotion(3, 1e-300, 1, 1e300));
+    }
+
+    void spanFaultsOnlyWhereTheEstimateIsInfinite()
+    {
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, periodsSpan(1e-300, 1e300));
+        QVERIFY(std::isinf(periodsSpanEstimate(1e-300, 1e300)));
+        QCOMPARE(periodsSpanEstimate(1, 3), periodsSpan(1, 3));
+    }
+};
+
+namespace QTest {
+template <> char *toString(const WorldWindow &w)
+{
+    return qstrdup(QString::asprintf("[%.17g, %.17g] x [%.17g, %.17g]", w.XMin, w.XMax, w.YMin, w.YMax)
+                       .toUtf8());
+}
+} // namespace QTest
+
+QTEST_APPLESS_MAIN(TestFreeMotion)
+#include "tst_freemotion.moc"
