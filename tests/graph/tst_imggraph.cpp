@@ -98,10 +98,10 @@ private slots:
             QVERIFY(!v.ink(200, 51));
         } else {
             // Dotted sides at x = 10 and x = 200, in step with the plot area's top,
-            // away from the horizontal axis at y = 105 and its labels below it.
+            // away from the horizontal axis at y = 105, its ticks and its labels.
             for (int x : {10, 200}) {
                 for (int y = 20; y < 190; y += 2) {
-                    if (y < 104 || y > 116)
+                    if (y < 100 || y > 118)
                         QVERIFY(v.ink(x, y) && !v.ink(x, y + 1));
                 }
                 QVERIFY(!v.ink(x, 201));
