@@ -3,6 +3,8 @@
 #include "checkedmath.h"
 #include "freemotion.h"
 
+#include "worldprint.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -77,13 +79,6 @@ private slots:
     }
 };
 
-namespace QTest {
-template <> char *toString(const WorldWindow &w)
-{
-    return qstrdup(QString::asprintf("[%.17g, %.17g] x [%.17g, %.17g]", w.XMin, w.XMax, w.YMin, w.YMax)
-                       .toUtf8());
-}
-} // namespace QTest
 
 QTEST_APPLESS_MAIN(TestFreeMotion)
 #include "tst_freemotion.moc"

@@ -5,6 +5,8 @@
 #include "graphrecorder.h"
 #include "pixels.h"
 
+#include "worldprint.h"
+
 #include <QTest>
 
 namespace {
@@ -244,17 +246,6 @@ private:
     std::unique_ptr<View> v;
 };
 
-namespace QTest {
-template <> char *toString(const PixelPoint &p)
-{
-    return qstrdup(QByteArray("(" + QByteArray::number(qlonglong(p.x)) + ", " +
-                              QByteArray::number(qlonglong(p.y)) + ")"));
-}
-template <> char *toString(const WorldWindow &w)
-{
-    return qstrdup(QString::asprintf("[%g, %g] x [%g, %g]", w.XMin, w.XMax, w.YMin, w.YMax).toUtf8());
-}
-} // namespace QTest
 
 QTEST_MAIN(TestImgGraph)
 #include "tst_imggraph.moc"

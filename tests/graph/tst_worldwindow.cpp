@@ -4,10 +4,10 @@
 #include "segmentclip.h"
 #include "worldwindow.h"
 
+#include "worldprint.h"
+
 #include <QTest>
 
-Q_DECLARE_METATYPE(PixelPoint)
-Q_DECLARE_METATYPE(WorldWindow)
 
 class TestWorldWindow : public QObject {
     Q_OBJECT
@@ -135,17 +135,6 @@ private slots:
     }
 };
 
-namespace QTest {
-template <> char *toString(const PixelPoint &p)
-{
-    return qstrdup(QByteArray("(" + QByteArray::number(qlonglong(p.x)) + ", " +
-                              QByteArray::number(qlonglong(p.y)) + ")"));
-}
-template <> char *toString(const WorldWindow &w)
-{
-    return qstrdup(QString::asprintf("[%g, %g] x [%g, %g]", w.XMin, w.XMax, w.YMin, w.YMax).toUtf8());
-}
-} // namespace QTest
 
 QTEST_APPLESS_MAIN(TestWorldWindow)
 #include "tst_worldwindow.moc"

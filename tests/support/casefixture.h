@@ -1,0 +1,87 @@
+#pragma once
+// A case window on the offscreen screen, with its messages recorded and the
+// drawing calls of its views seen in world coordinates.
+
+#include "graphrecorder.h"
+#include "messagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// The offscreen platform warns about size hints on every shown window.
+inline void quietOffscreenWarnings()
+{
+    static const QtMessageHandler original = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!text.contains(QLatin1String("propagateSizeHints")))
+                original(type, context, text);
+        });
+}
+
+template <class Window>
+struct CaseFixture {
+    Window w;
+    RecordingSink messages;
+    MessageSink *previousSink;
+    GraphRecorder ops1;
+    GraphRecorder ops2;
+
+    CaseFixture()
+    {
+        quietOffscreenWarnings();
+        previousSink = setMessageSink(&messages);
+        w.graph1()->setObserver(&ops1);
+        w.graph2()->setObserver(&ops2);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            qWarning("the case window did not become active");
+    }
+    ~CaseFixture() { setMessageSink(previousSink); }
+
+    QLineEdit *edit(int tag) { return w.editOfTag(tag); }
+    double field(int tag) { return *w.fieldOfTag(tag); }
+
+    // Types text into the edit of a Tag, leaving the focus in it.
+    void type(int tag, const QString &text)
+    {
+        QLineEdit *e = edit(tag);
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    // Leaves the focused edit with the tab key and lets its exit handler run.
+    void tabOut()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    // Sets a parameter as a user would: type, then leave the edit.
+    void set(int tag, const QString &text)
+    {
+        type(tag, text);
+        tabOut();
+    }
+    // Takes the focus off every edit, so a display re-reads nothing.
+    void unfocus()
+    {
+        if (QWidget *f = w.focusWidget())
+            f->clearFocus();
+    }
+
+    void display() { w.viewAction()->trigger(); }
+    void clear() { w.clearAction()->trigger(); }
+    void rescale() { w.masAction()->trigger(); }
+
+    // The colour of the first line drawn on view 1 since it was last cleared.
+    TColor firstLineColor(const GraphRecorder &ops)
+    {
+        for (const GraphOp &op : ops.ops())
+            if (op.kind == GraphOp::Line)
+                return op.color;
+        return 0xFFFFFFFF;
+    }
+};
