@@ -1,6 +1,7 @@
 #include "casewindow.h"
 
 #include "checkedmath.h"
+#include "fonts.h"
 #include "messagebox.h"
 #include "numbertext.h"
 #include "workguard.h"
@@ -14,6 +15,7 @@ CaseWindow::CaseWindow(QWidget *parent) : QMainWindow(parent)
 {
     // The windows are laid out for a 13-pixel system font; the platform picks
     // its stand-in where no font of that name is installed.
+    installFontStandIns();
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     setFont(font);

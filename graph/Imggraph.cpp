@@ -1,5 +1,6 @@
 #include "Imggraph.h"
 
+#include "fonts.h"
 #include "segmentclip.h"
 
 #include <QPaintEvent>
@@ -8,6 +9,7 @@
 TImgGraph::TImgGraph(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installFontStandIns();
 }
 
 Canvas &TImgGraph::canvas()
