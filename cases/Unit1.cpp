@@ -1,21 +1,19 @@
 #include "Unit1.h"
 
-#include "freemotion.h"
 #include "picture.h"
-#include "workguard.h"
 
-TChild1::TChild1(QWidget *parent) : ColorCaseWindow(parent)
+TChild1::TChild1(QWidget *parent) : PhaseCaseWindow(parent)
 {
     ui.setupUi(this);
     placeWindow(52, 7, 539, 424);
     ui.ImagePic->setPixmap(svgPicture(QStringLiteral(":/setup1.svg"), ui.ImagePic->size()));
-    ui.PaintBxx->OnPaint = PaintBxxPaint;
     bindEdit(ui.MEdit, M);
     bindEdit(ui.KEdit, K);
     bindEdit(ui.x0Edit, x0);
     bindEdit(ui.xx0Edit, xx0);
     bindEdit(ui.nEdit, n);
     attachGraphs(ui.ImgGraph1, ui.ImgGraph2);
+    attachPhaseLabel(ui.PaintBxx);
     FormCreate();
 }
 
@@ -40,21 +38,7 @@ void TChild1::viewClick()
     if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
         return;
     const TColor c = PopColor();
-
-    if (NeedScale) {
-        TMax = periodsSpan(motion.omega, n);
-        ui.ImgGraph1->SetWorld(timeWindow(TMax, motion.A));
-        ui.ImgGraph1->DrawAxes();
-        ui.ImgGraph2->SetWorld(phaseWindow(motion.A, motion.omega));
-        ui.ImgGraph2->DrawAxes();
-        NeedScale = false;
-    }
-
-    ui.ImgGraph1->MoveToXY(0, x0);
-    ui.ImgGraph2->MoveToXY(x0, xx0);
-    for (double t = DisplayStep; t <= TMax; t += DisplayStep) {
-        const double x = motion.position(t);
-        ui.ImgGraph1->LineToXY(c, 2, t, x);
-        ui.ImgGraph2->LineToXY(c, 2, x, motion.velocity(t));
-    }
+    if (NeedScale)
+        scaleToMotion(motion, n);
+    drawMotion(motion, c, x0, xx0);
 }

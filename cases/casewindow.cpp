@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include <cmath>
+
 CaseWindow::CaseWindow(QWidget *parent) : QMainWindow(parent)
 {
     // The windows are laid out for a 13-pixel system font; the platform picks
@@ -177,6 +179,14 @@ bool CaseWindow::checkInitialConditions(double x0, double xx0)
     if (x0 != 0 || xx0 != 0)
         return true;
     MessageDlg(this, Messages::BadInitial);
+    return false;
+}
+
+bool CaseWindow::checkUnderdamped(double h, double omega0)
+{
+    if (std::fabs(h) < omega0)
+        return true;
+    MessageDlg(this, Messages::Overdamped);
     return false;
 }
 

@@ -62,6 +62,8 @@ protected:
     bool checkStiffness(double K);
     bool checkFrequency(double om);
     bool checkInitialConditions(double x0, double xx0);
+    // "D>=0": damping at or above the critical one, |h| >= omega0, does not oscillate.
+    bool checkUnderdamped(double h, double omega0);
     // The work guard: an axis of 'span' walked in steps of 0.1 must need at most
     // a million steps.
     bool checkTimeSteps(double span);

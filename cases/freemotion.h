@@ -1,23 +1,38 @@
 #pragma once
-// The free conservative oscillator M*x'' + K*x = 0 in closed form:
-// x(t) = A*cos(omega*t - phi), x'(t) = -A*omega*sin(omega*t - phi).
+// Unforced motion of a load on a spring, damped or not, in closed form:
+// x(t) = A*e^(-h*t)*cos(omega*t - phi),
+// x'(t) = -A*e^(-h*t)*(h*cos(omega*t - phi) + omega*sin(omega*t - phi)).
 //
-// Every function throws ArithmeticFault where a value leaves the double range
-// or a division has a zero divisor.
+// Every function throws ArithmeticFault where a value leaves the double range,
+// a root is taken of a negative number or a division has a zero divisor.
 
 #include "worldwindow.h"
 
 struct FreeMotion {
-    double omega = 0; // circular frequency sqrt(K/M), 1/s
-    double A = 0;     // amplitude, signed like x0 (like xx0 when x0 = 0)
+    double h = 0;     // damping rate, 1/s (0: conservative)
+    double omega = 0; // circular frequency of the oscillation, 1/s
+    double A = 0;     // amplitude, signed (a negative A starts below zero)
     double phi = 0;   // phase, radians
 
     double position(double t) const;
     double velocity(double t) const;
 };
 
-// The motion from x(0) = x0, x'(0) = xx0, for M > 0 and K > 0.
+// sqrt(K/M), the undamped circular frequency.
+double naturalFrequency(double K, double M);
+
+// b/2/M, the damping rate of a viscous friction b (signed like b).
+double dampingRate(double b, double M);
+
+// sqrt(K/M - h^2), the circular frequency of the damped oscillation.
+double dampedFrequency(double K, double M, double h);
+
+// M*x'' + K*x = 0 from x(0) = x0, x'(0) = xx0, for M > 0 and K > 0: A carries the
+// sign of x0 (of xx0 when x0 = 0).
 FreeMotion freeMotion(double M, double K, double x0, double xx0);
+
+// M*x'' + b*x' + K*x = 0 with h = dampingRate(b, M) below sqrt(K/M).
+FreeMotion dampedMotion(double M, double K, double h, double x0, double xx0);
 
 // n periods of a circular frequency: (2*pi / omega) * n.
 double periodsSpan(double omega, double n);
@@ -30,5 +45,5 @@ double periodsSpanEstimate(double omega, double n);
 // vertical axis over).
 WorldWindow timeWindow(double TMax, double A);
 
-// The phase portrait window of the free motion: [-A, A] x [-omega*A, omega*A].
-WorldWindow phaseWindow(double A, double omega);
+// The phase portrait window: [-A, A] x [-(h+omega)*A, (h+omega)*A].
+WorldWindow phaseWindow(const FreeMotion &m);

@@ -55,14 +55,69 @@ private slots:
         const double TMax = periodsSpan(m.omega, 3);
         QCOMPARE(TMax, 6 * std::numbers::pi);
         QCOMPARE(timeWindow(TMax, m.A), (WorldWindow{0, TMax, -3, 3}));
-        QCOMPARE(phaseWindow(m.A, m.omega), (WorldWindow{-3, 3, -3, 3}));
+        QCOMPARE(phaseWindow(m), (WorldWindow{-3, 3, -3, 3}));
     }
 
     void negativeAmplitudeTurnsTheWindowsOver()
     {
         const FreeMotion m = freeMotion(1, 1, -3, 0);
         QCOMPARE(timeWindow(1, m.A), (WorldWindow{0, 1, 3, -3}));
-        QCOMPARE(phaseWindow(m.A, m.omega), (WorldWindow{3, -3, 3, -3}));
+        QCOMPARE(phaseWindow(m), (WorldWindow{3, -3, 3, -3}));
+    }
+
+    void dampedMotion_data()
+    {
+        QTest::addColumn<double>("M");
+        QTest::addColumn<double>("K");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("xx0");
+        QTest::addRow("defaults") << 1.0 << 1.0 << 0.18 << 0.8 << 1.25;
+        QTest::addRow("x0 = 0, xx0 < 0") << 1.0 << 1.0 << 0.18 << 0.0 << -1.25;
+        QTest::addRow("negative friction") << 1.0 << 1.0 << -0.1 << 0.8 << 1.25;
+        QTest::addRow("near critical") << 2.0 << 3.0 << 4.8 << -0.5 << 2.0;
+        QTest::addRow("x0 < 0") << 0.5 << 2.0 << 0.3 << -1.0 << 0.5;
+    }
+    void dampedMotion()
+    {
+        QFETCH(double, M);
+        QFETCH(double, K);
+        QFETCH(double, b);
+        QFETCH(double, x0);
+        QFETCH(double, xx0);
+        const double h = dampingRate(b, M);
+        QCOMPARE(h, b / 2 / M);
+        const FreeMotion m = ::dampedMotion(M, K, h, x0, xx0);
+        QVERIFY(std::abs(m.position(0) - x0) < 1e-12);
+        QVERIFY(std::abs(m.velocity(0) - xx0) < 1e-12);
+        QVERIFY((m.A < 0) == (x0 < 0 || (x0 == 0 && xx0 < 0)));
+        // It solves M*x'' + b*x' + K*x = 0.
+        const double t = 1.3, dt = 1e-5;
+        const double acceleration = (m.velocity(t + dt) - m.velocity(t - dt)) / (2 * dt);
+        QVERIFY(std::abs(M * acceleration + b * m.velocity(t) + K * m.position(t)) < 1e-6);
+    }
+
+    void dampedDefaults()
+    {
+        const FreeMotion m = ::dampedMotion(1, 1, dampingRate(0.18, 1), 0.8, 1.25);
+        QCOMPARE(m.h, 0.09);
+        QVERIFY(std::abs(m.omega - std::sqrt(1 - 0.0081)) < 1e-15);
+        QVERIFY(std::abs(m.A - 1.550) < 5e-4);
+        QVERIFY(std::abs(m.phi - 1.028) < 5e-4);
+        QVERIFY(std::abs(periodsSpan(m.omega, 7) - 44.16) < 5e-3);
+        const WorldWindow phase = phaseWindow(m);
+        QCOMPARE(phase.XMax, m.A);
+        QVERIFY(std::abs(phase.YMax - 1.683) < 5e-4);
+    }
+
+    void withoutFrictionTheDampedMotionIsTheFreeOne()
+    {
+        const FreeMotion free = freeMotion(1.5, 2, 0.7, -1.1);
+        const FreeMotion damped = ::dampedMotion(1.5, 2, dampingRate(0, 1.5), 0.7, -1.1);
+        QCOMPARE(damped.omega, free.omega);
+        QCOMPARE(damped.phi, free.phi);
+        QVERIFY(std::abs(damped.A - free.A) < 1e-15);
+        QCOMPARE(phaseWindow(damped).YMax, phaseWindow(free).YMax);
     }
 
     void amplitudeBeyondDoublesIsAFault()

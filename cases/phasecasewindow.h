@@ -1,0 +1,25 @@
+#pragma once
+// The windows of unforced motion (cases 1 and 2): x(t) on the left view, the
+// phase portrait on the right, both drawn in one colour over n periods.
+
+#include "colorcasewindow.h"
+#include "freemotion.h"
+
+class TPaintBox;
+
+class PhaseCaseWindow : public ColorCaseWindow {
+    Q_OBJECT
+public:
+    double TMax = 0; // end of the time axis, set by a rescaling display
+
+protected:
+    using ColorCaseWindow::ColorCaseWindow;
+
+    // The paint box naming the phase portrait.
+    void attachPhaseLabel(TPaintBox *box);
+
+    // TMax, both world windows and their axes from the motion; clears NeedScale.
+    void scaleToMotion(const FreeMotion &motion, double n);
+    // From the initial state, points every 0.1 up to TMax on both views.
+    void drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0);
+};
