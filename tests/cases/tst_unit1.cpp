@@ -6,6 +6,7 @@
 #include "numbertext.h"
 #include "pixels.h"
 
+#include <QMenu>
 #include <QMenuBar>
 
 #include <cmath>
@@ -112,6 +113,24 @@ private slots:
             // The focus goes back to the edit that was left.
             QCOMPARE(QApplication::focusWidget(), f.edit(TagK));
         }
+    }
+
+    void openingAMenuIsNotAnExit()
+    {
+        Case1 f;
+        f.type(TagM, "abc");
+        QMenu *menu = f.w.menuBar()->actions()[0]->menu();
+        menu->popup(f.w.mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(f.messages.texts.isEmpty());
+        menu->hide();
+        QCoreApplication::processEvents();
+        QVERIFY(f.messages.texts.isEmpty());
+        QCOMPARE(f.field(TagM), 1.0);
+        // The text is read when the display starts.
+        f.display();
+        QCOMPARE(f.messages.texts, QStringList{Messages::BadInput});
     }
 
     void displayReadsTheEditBeingTyped()
