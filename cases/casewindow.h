@@ -100,6 +100,7 @@ inline const QString BadN = QStringLiteral("недопустимое значе�
 // The sixth letter is a Latin p.
 inline const QString BadInitial = QStringLiteral("Некорpектные начальные условия");
 inline const QString Overdamped = QStringLiteral("D>=0");
+inline const QString TinyStep = QStringLiteral("слишком мелкий шаг интегрирования");
 } // namespace Messages
 
 // The text of the default error box for an arithmetic fault.

@@ -33,7 +33,8 @@ struct CaseFixture {
         quietOffscreenWarnings();
         previousSink = setMessageSink(&messages);
         w.graph1()->setObserver(&ops1);
-        w.graph2()->setObserver(&ops2);
+        if constexpr (requires { w.graph2(); })
+            w.graph2()->setObserver(&ops2);
         w.show();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))

@@ -1,0 +1,31 @@
+#include "dampermodel.h"
+
+#include "checkedmath.h"
+
+#include <cmath>
+
+RightHandSides damperEquations(const DamperParameters *p)
+{
+    return {
+        [](double, double, double v, double, double) { return v; },
+        [p](double t, double x, double v, double y, double) {
+            const long double force = p->F * std::cos((long double)p->om * t) - (long double)p->b * v -
+                                      ((long double)p->K + p->k) * x + (long double)p->k * y;
+            return toDouble(quotient(force, p->M));
+        },
+        [](double, double, double, double, double w) { return w; },
+        [p](double, double x, double, double y, double) {
+            return toDouble(quotient(((long double)x - y) * p->k, p->m));
+        },
+    };
+}
+
+double damperAmplitude(const DamperParameters &p)
+{
+    const long double om2 = (long double)p.om * p.om;
+    if (p.m * om2 == p.k)
+        return toDouble(quotient(std::fabs(p.F), p.k));
+    const long double denominator =
+        std::fabs(p.K - p.M * om2) * std::fabs(p.m * om2 - p.k) + (long double)p.b * p.om;
+    return toDouble(quotient(std::fabs((long double)p.F) * p.k, denominator));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The load with a dynamic vibration damper: a load M on a spring K with friction
+// b, driven by F*cos(om*t), carrying a damper mass m on a spring k.
+//   M*x'' = F*cos(om*t) - b*x' - (K + k)*x + k*y
+//   m*y'' = k*(x - y)
+// The right-hand sides throw ArithmeticFault where a value leaves the double
+// range or a division has a zero divisor (m = 0).
+
+#include "kuttamerson.h"
+
+struct DamperParameters {
+    double M = 0, K = 0, b = 0, F = 0, om = 0, m = 0, k = 0;
+};
+
+// The four first-order equations for (x, v, y, w), reading the parameters
+// through 'p' at every call, so they follow the parameters as they change.
+RightHandSides damperEquations(const DamperParameters *p);
+
+// An estimate of the load's amplitude for the vertical range: |F|/k when the
+// damper is tuned (m*om² equals k exactly), else
+// |F|*k / (|K - M*om²| * |m*om² - k| + b*om).
+double damperAmplitude(const DamperParameters &p);
