@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "messagebox.h"
 #include "numbertext.h"
+#include "windowplacement.h"
 #include "workguard.h"
 
 #include <QApplication>
@@ -45,12 +46,7 @@ void CaseWindow::buildMenu()
 
 void CaseWindow::placeWindow(int left, int top, int outerWidth, int outerHeight)
 {
-    // The outer size counts a 4-pixel frame, a 19-pixel caption and a 19-pixel
-    // menu line; the controls sit in what is left below the menu.
-    constexpr int frame = 4, caption = 19, menuLine = 19;
-    move(left, top);
-    resize(outerWidth - 2 * frame,
-           outerHeight - 2 * frame - caption - menuLine + menuBar()->sizeHint().height());
+    ::placeWindow(this, left, top, outerWidth, outerHeight, menuBar()->sizeHint().height());
 }
 
 void CaseWindow::runCommand(const std::function<void()> &command)

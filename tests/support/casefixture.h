@@ -10,12 +10,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-// The offscreen platform warns about size hints on every shown window.
+// The offscreen platform warns of what it cannot do (size hints, raising) on
+// every shown window.
 inline void quietOffscreenWarnings()
 {
     static const QtMessageHandler original = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-            if (!text.contains(QLatin1String("propagateSizeHints")))
+            if (!text.startsWith(QLatin1String("This plugin does not support")))
                 original(type, context, text);
         });
 }
