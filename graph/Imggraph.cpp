@@ -12,15 +12,37 @@ TImgGraph::TImgGraph(QWidget *parent) : QWidget(parent)
     installFontStandIns();
 }
 
+namespace {
+
+// Text is measured at 96 dpi whatever the screen, so labels are the same everywhere.
+QImage whitePicture(QSize size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
 Canvas &TImgGraph::canvas()
 {
     if (m_image.size() != size()) {
-        m_image = QImage(size(), QImage::Format_RGB32);
-        // Text is measured at 96 dpi whatever the screen, so labels are the same
-        // everywhere.
-        m_image.setDotsPerMeterX(3780);
-        m_image.setDotsPerMeterY(3780);
-        m_image.fill(Qt::white);
+        m_image = whitePicture(size(), 1);
+        m_sharp = QImage();
+        m_canvas.setSharpImage(nullptr);
+    }
+    // The sharp picture follows the screen; it starts from the exact one.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1 && (m_sharp.isNull() || m_sharp.devicePixelRatio() != ratio)) {
+        m_sharp = whitePicture(size(), ratio);
+        QPainter(&m_sharp).drawImage(QRect(QPoint(0, 0), size()), m_image);
+        m_canvas.setSharpImage(&m_sharp);
+    } else if (ratio <= 1 && !m_sharp.isNull()) {
+        m_sharp = QImage();
+        m_canvas.setSharpImage(nullptr);
     }
     return m_canvas;
 }
@@ -141,8 +163,15 @@ void TImgGraph::LineToXY(TColor color, int width, double x, double y)
 void TImgGraph::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    canvas();
     const QRect dirty = event->rect();
-    painter.drawImage(dirty, image(), dirty);
+    if (m_sharp.isNull()) {
+        painter.drawImage(dirty, m_image, dirty);
+    } else {
+        const qreal r = m_sharp.devicePixelRatio();
+        painter.drawImage(QRectF(dirty), m_sharp,
+                          QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
+    }
 }
 
 QString boundLabel(double value)

@@ -28,7 +28,10 @@ public:
     const WorldWindow &world() const { return m_world; }
     // The bitmap's canvas; the bitmap takes the view's size on first access.
     Canvas &canvas();
+    // The exact picture, one pixel per logical pixel of the view.
     const QImage &image();
+    // The picture shown on a high-density screen (null at 1x).
+    const QImage &sharpImage() const { return m_sharp; }
 
     // Null by default; the view does not own it.
     void setObserver(GraphObserver *observer) { m_observer = observer; }
@@ -42,6 +45,7 @@ private:
 
     WorldWindow m_world;
     QImage m_image;
+    QImage m_sharp;
     Canvas m_canvas{m_image};
     GraphObserver *m_observer = nullptr;
 };

@@ -4,12 +4,24 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 QRgb toRgb(TColor c)
 {
     return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
+
+namespace {
+
+// Smooth glyphs where there are pixels enough for them.
+QFont sharpFont(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+} // namespace
 
 Canvas::Canvas(QImage &image) : m_image(image)
 {
@@ -33,10 +45,28 @@ void Canvas::plot(std::int64_t x, std::int64_t y, QRgb rgb)
     reinterpret_cast<QRgb *>(m_image.scanLine(int(y)))[x] = rgb;
 }
 
+void Canvas::mirrorLine(PixelPoint from, PixelPoint to)
+{
+    // Through the pixel centres. The graph view draws only clipped pieces, near
+    // the image; anything far beyond it is not worth a painter's time.
+    const double limit = 4.0 * (m_image.width() + m_image.height());
+    const QPointF a(from.x + 0.5, from.y + 0.5), b(to.x + 0.5, to.y + 0.5);
+    if (std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > limit)
+        return;
+    QPainter painter(m_sharp);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen qpen(QColor(toRgb(pen.color)), pen.width, pen.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
+              Qt::FlatCap);
+    painter.setPen(qpen);
+    painter.drawLine(a, b);
+}
+
 void Canvas::LineTo(PixelPoint p)
 {
     const PixelPoint from = m_penPos;
     m_penPos = p;
+    if (m_sharp && from != p)
+        mirrorLine(from, p);
 
     // Pixel i of the line lies i steps along the major axis from the start; its
     // minor offset is i*dMinor/dMajor rounded, halves away from the start. Only
@@ -82,24 +112,37 @@ void Canvas::TextOut(PixelPoint p, const QString &text)
     const QFontMetrics metrics(m_font, &m_image);
     const int width = metrics.horizontalAdvance(text);
     const QRect box(int(p.x), int(p.y), width, metrics.height());
-    QPainter painter(&m_image);
-    painter.fillRect(box, QColor(toRgb(brushColor)));
-    painter.setFont(m_font);
-    painter.setPen(QColor(toRgb(fontColor)));
-    painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+    for (QImage *image : {&m_image, m_sharp}) {
+        if (!image)
+            continue;
+        QPainter painter(image);
+        painter.fillRect(box, QColor(toRgb(brushColor)));
+        painter.setFont(image == m_sharp ? sharpFont(m_font) : m_font);
+        painter.setPen(QColor(toRgb(fontColor)));
+        painter.drawText(box.left(), box.top() + metrics.ascent(), text);
+    }
     m_penPos = {p.x + width, p.y};
 }
 
 void Canvas::FillRect(const QRect &r)
 {
-    QPainter painter(&m_image);
-    painter.fillRect(r, QColor(toRgb(brushColor)));
+    for (QImage *image : {&m_image, m_sharp}) {
+        if (!image)
+            continue;
+        QPainter painter(image);
+        painter.fillRect(r, QColor(toRgb(brushColor)));
+    }
 }
 
 void Canvas::Ellipse(const QRect &r)
 {
-    QPainter painter(&m_image);
-    painter.setPen(QPen(QColor(toRgb(pen.color)), pen.width));
-    painter.setBrush(QColor(toRgb(brushColor)));
-    painter.drawEllipse(r);
+    for (QImage *image : {&m_image, m_sharp}) {
+        if (!image)
+            continue;
+        QPainter painter(image);
+        painter.setRenderHint(QPainter::Antialiasing, image == m_sharp);
+        painter.setPen(QPen(QColor(toRgb(pen.color)), pen.width));
+        painter.setBrush(QColor(toRgb(brushColor)));
+        painter.drawEllipse(r);
+    }
 }

@@ -6,6 +6,10 @@
 // pixel is exact and cheap: LineTo paints from the pen position up to but not
 // including its end pixel. Text, fills and ellipses go through QPainter with
 // antialiasing off.
+//
+// On a high-density screen the same drawing is mirrored, with QPainter in the
+// same logical coordinates, onto a sharp image of the screen's resolution, which
+// is what the view then shows; the exact image stays the record of every pixel.
 
 #include "colors.h"
 #include "worldwindow.h"
@@ -46,10 +50,16 @@ public:
     void Ellipse(const QRect &r);
     QRect ClipRect() const { return m_image.rect(); }
 
+    // The image that mirrors the drawing at the screen's resolution, or null.
+    void setSharpImage(QImage *sharp) { m_sharp = sharp; }
+
 private:
+    void mirrorLine(PixelPoint from, PixelPoint to);
+
     void plot(std::int64_t x, std::int64_t y, QRgb rgb);
 
     QImage &m_image;
+    QImage *m_sharp = nullptr;
     QFont m_font;
     PixelPoint m_penPos;
 };
