@@ -1,0 +1,171 @@
+// talvin-plot, run as the built executable.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+struct Result {
+    int status;
+    QStringList stderrLines;
+};
+
+Result plot(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TALVIN_PLOT), arguments);
+    if (!process.waitForFinished(60000))
+        qFatal("talvin-plot did not finish");
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    return {process.exitCode(), err.split('\n', Qt::SkipEmptyParts)};
+}
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QJsonArray linesOf(const QJsonObject &view)
+{
+    QJsonArray lines;
+    for (const QJsonValue &op : view["ops"].toArray())
+        if (op.toArray()[0] == "line")
+            lines.append(op);
+    return lines;
+}
+
+} // namespace
+
+class TestPlot : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString file(const QString &name) { return dir.filePath(name); }
+
+private slots:
+    void defaultsOfCase1()
+    {
+        const Result r = plot({"1", "--json", file("c1.json"), "--csv", file("c1.csv")});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.stderrLines.isEmpty());
+        const QJsonObject json = readJson(file("c1.json"));
+        QCOMPARE(json["case"].toInt(), 1);
+        QVERIFY(json["messages"].toArray().isEmpty());
+        const QJsonArray views = json["views"].toArray();
+        QCOMPARE(views.size(), 2);
+        QCOMPARE(views[0].toObject()["name"].toString(), QStringLiteral("ImgGraph1"));
+        QCOMPARE(views[1].toObject()["name"].toString(), QStringLiteral("ImgGraph2"));
+        QCOMPARE(views[0].toObject()["width"].toInt(), 210);
+        const QJsonArray world = views[0].toObject()["world"].toArray();
+        QCOMPARE(world[1].toDouble(), 6 * M_PI);
+        QCOMPARE(world[2].toDouble(), -3.0);
+        for (const QJsonValue &view : views) {
+            const QJsonArray lines = linesOf(view.toObject());
+            QCOMPARE(lines.size(), 188);
+            double t = 0;
+            for (const QJsonValue &line : lines) {
+                QCOMPARE(line.toArray()[1].toString(), QStringLiteral("#000080"));
+                QCOMPARE(line.toArray()[2].toInt(), 2);
+                t += 0.1;
+                if (view == views[0])
+                    QCOMPARE(line.toArray()[3].toDouble(), t); // read back to the same double
+            }
+        }
+        QFile csv(file("c1.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = csv.readAll().split('\n');
+        QCOMPARE(rows[0], QByteArray("view,op,colour,width,x,y"));
+        QCOMPARE(rows[1], QByteArray("ImgGraph1,move,,,0,3"));
+        QVERIFY(rows[2].startsWith("ImgGraph1,line,#000080,2,0.10000000000000001,"));
+        QCOMPARE(rows.size(), 1 + 2 * 189 + 1); // the last line ends with a newline
+    }
+
+    void aBadTextIsAMessageNotAFailure()
+    {
+        const Result r = plot({"1", "M=abc", "K=4", "--json", file("bad.json")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.stderrLines, QStringList{QStringLiteral("Неверный ввод параметров")});
+        const QJsonObject json = readJson(file("bad.json"));
+        QCOMPARE(json["messages"].toArray().size(), 1);
+        // M kept its value, K took the new one, and the one display ran once.
+        const QJsonArray world = json["views"].toArray()[0].toObject()["world"].toArray();
+        QCOMPARE(world[1].toDouble(), 3 * M_PI);
+        QCOMPARE(linesOf(json["views"].toArray()[0].toObject()).size(), 94);
+    }
+
+    void commandsRunInOrder()
+    {
+        const Result r = plot({"3", "n=1", "view", "n=5", "view", "clear", "F=0", "mas", "--json",
+                               file("order.json")});
+        QCOMPARE(r.status, 0);
+        // F = 0: the response window has no height, which faults at its axes.
+        QCOMPARE(r.stderrLines.size(), 1);
+        QVERIFY(r.stderrLines[0].startsWith(QStringLiteral("Деление на ноль")));
+        const QJsonObject json = readJson(file("order.json"));
+        QCOMPARE(json["messages"].toArray()[0].toString(), r.stderrLines[0]);
+    }
+
+    void case5Scales()
+    {
+        const Result r = plot({"5", "view", "inc", "--json", file("c5.json"), "--png", file("c5.png")});
+        QCOMPARE(r.status, 0);
+        const QJsonObject view = readJson(file("c5.json"))["views"].toArray()[0].toObject();
+        QCOMPARE(view["world"].toArray()[3].toDouble(), 15.0);
+        QCOMPARE(readJson(file("c5.json"))["views"].toArray().size(), 1);
+        QVERIFY(linesOf(view).size() > 100);
+        const QImage png(file("c5.png"));
+        QCOMPARE(png.width(), 531);
+        QVERIFY(png.height() > 390);
+    }
+
+    void picture()
+    {
+        QCOMPARE(plot({"2", "--png", file("c2.png")}).status, 0);
+        const QImage png(file("c2.png"));
+        QVERIFY(!png.isNull());
+        QCOMPARE(png.width(), 541 - 8);
+        QVERIFY(png.height() > 380);
+        // The navy curve is on it.
+        int navy = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                navy += (png.pixel(x, y) & 0xFFFFFF) == 0x000080 ? 1 : 0;
+        QVERIFY(navy > 500);
+    }
+
+    void badCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("nothing") << QStringList{};
+        QTest::addRow("unknown case") << QStringList{"6"};
+        QTest::addRow("unknown name") << QStringList{"1", "q=1"};
+        QTest::addRow("a name the case lacks") << QStringList{"1", "b=0.5"};
+        QTest::addRow("names are case-sensitive") << QStringList{"1", "m=0.5"};
+        QTest::addRow("unknown command") << QStringList{"2", "draw"};
+        QTest::addRow("inc outside case 5") << QStringList{"4", "inc"};
+        QTest::addRow("an option without its file") << QStringList{"1", "--csv"};
+        QTest::addRow("an unwritable file") << QStringList{"1", "--json", "/nonexistent/dir/x.json"};
+        QTest::addRow("an unwritable picture") << QStringList{"1", "--png", "/nonexistent/dir/x.png"};
+    }
+    void badCommandLines()
+    {
+        QFETCH(QStringList, arguments);
+        const Result r = plot(arguments);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.stderrLines.size(), 1);
+        QVERIFY(r.stderrLines[0].startsWith("talvin-plot: "));
+        QVERIFY(r.stderrLines[0].contains("usage: talvin-plot CASE"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlot)
+#include "tst_plot.moc"
