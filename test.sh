@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test without a display.
+# Installs what is missing, builds, and runs every test without a display:
+# the suite, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short run of the parser's fuzzer where clang can build it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVIN_SANITIZE=ON -DTALVIN_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== the parser's fuzzer"
+    tests/fuzz/run_fuzz.sh 200000
+fi
