@@ -115,7 +115,7 @@ bool TChild5::integrate(double h)
     State4 s{x0, xx0, y0, yy0};
     double t = 0;
     for (int steps = 0; TMax - h >= t; ++steps) {
-        if (steps == MaxSteps)
+        if (steps == maxSteps)
             return false;
         const double xPrev = s[0];
         const double yPrev = s[2];

@@ -40,7 +40,7 @@ public:
     RightHandSides Deriv;
 
     // A display stops after this many steps, so that no input can freeze it.
-    static constexpr int MaxSteps = 1000000;
+    int maxSteps = 1000000;
 
 private:
     void FormCreate();
