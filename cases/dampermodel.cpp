@@ -1,6 +1,7 @@
 #include "dampermodel.h"
 
 #include "checkedmath.h"
+#include "curvemath.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ RightHandSides damperEquations(const DamperParameters *p)
     return {
         [](double, double, double v, double, double) { return v; },
         [p](double t, double x, double v, double y, double) {
-            const long double force = p->F * std::cos((long double)p->om * t) - (long double)p->b * v -
+            const long double force = p->F * cosOf((long double)p->om * t) - (long double)p->b * v -
                                       ((long double)p->K + p->k) * x + (long double)p->k * y;
             return toDouble(quotient(force, p->M));
         },

@@ -1,13 +1,14 @@
 #include "forcedmotion.h"
 
 #include "checkedmath.h"
+#include "curvemath.h"
 
 #include <cmath>
 #include <numbers>
 
 double ForcedPart::position(double t) const
 {
-    return toDouble(B * std::cos((long double)omega * t - psi));
+    return toDouble(B * cosOf((long double)omega * t - psi));
 }
 
 ForcedMotion conservativeForcedMotion(double M, double K, double F, double om, double x0,
@@ -27,7 +28,7 @@ ForcedMotion conservativeForcedMotion(double M, double K, double F, double om, d
 
 double resonantPosition(double F, double omega0, double t)
 {
-    return toDouble(quotient((long double)F * t * std::sin((long double)omega0 * t), 2.0L * omega0));
+    return toDouble(quotient((long double)F * t * sinOf((long double)omega0 * t), 2.0L * omega0));
 }
 
 ForcedMotion dampedForcedMotion(double M, double K, double h, double F, double om, double x0,

@@ -1,6 +1,7 @@
 #include "freemotion.h"
 
 #include "checkedmath.h"
+#include "curvemath.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,14 +9,13 @@
 double FreeMotion::position(double t) const
 {
     const long double angle = (long double)omega * t - phi;
-    return toDouble(A * std::exp(-(long double)h * t) * std::cos(angle));
+    return toDouble(A * decay(h, t) * cosOf(angle));
 }
 
 double FreeMotion::velocity(double t) const
 {
     const long double angle = (long double)omega * t - phi;
-    return toDouble(-(A * std::exp(-(long double)h * t)) *
-                    (h * std::cos(angle) + omega * std::sin(angle)));
+    return toDouble(-(A * decay(h, t)) * (h * cosOf(angle) + omega * sinOf(angle)));
 }
 
 double naturalFrequency(double K, double M)

@@ -27,14 +27,22 @@ QImage whitePicture(QSize size, qreal ratio)
 
 } // namespace
 
-Canvas &TImgGraph::canvas()
+Canvas &TImgGraph::drawingCanvas()
 {
     if (m_image.size() != size()) {
         m_image = whitePicture(size(), 1);
         m_sharp = QImage();
         m_canvas.setSharpImage(nullptr);
     }
-    // The sharp picture follows the screen; it starts from the exact one.
+    return m_canvas;
+}
+
+Canvas &TImgGraph::canvas()
+{
+    drawingCanvas();
+    // The sharp picture follows the screen; it starts from the exact one. Looking
+    // up the screen is slow, so segments skip this and the next clear, axes or
+    // paint catches up.
     const qreal ratio = devicePixelRatioF();
     if (ratio > 1 && (m_sharp.isNull() || m_sharp.devicePixelRatio() != ratio)) {
         m_sharp = whitePicture(size(), ratio);
@@ -49,7 +57,7 @@ Canvas &TImgGraph::canvas()
 
 const QImage &TImgGraph::image()
 {
-    canvas();
+    drawingCanvas();
     return m_image;
 }
 
@@ -141,7 +149,7 @@ void TImgGraph::DrawAxes()
 void TImgGraph::MoveToXY(double x, double y)
 {
     const PixelPoint p = WorldToPixel(x, y);
-    canvas().MoveTo(p);
+    drawingCanvas().MoveTo(p);
     if (m_observer)
         m_observer->movedTo(x, y);
 }
@@ -149,7 +157,7 @@ void TImgGraph::MoveToXY(double x, double y)
 void TImgGraph::LineToXY(TColor color, int width, double x, double y)
 {
     const PixelPoint end = WorldToPixel(x, y);
-    Canvas &c = canvas();
+    Canvas &c = drawingCanvas();
     c.pen = Pen{color, width, PenStyle::Solid};
     if (const auto piece = clipToPlotArea(c.PenPos(), end, this->width(), height())) {
         line(piece->from, piece->to);

@@ -40,6 +40,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The canvas with the exact picture at the view's size, without looking at
+    // the screen: the fast path of segments.
+    Canvas &drawingCanvas();
     void line(PixelPoint from, PixelPoint to);
     void label(double value, PixelPoint at);
 

@@ -38,13 +38,6 @@ void Canvas::setFontSize(int points)
     m_font.setPointSize(points);
 }
 
-void Canvas::plot(std::int64_t x, std::int64_t y, QRgb rgb)
-{
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
-        return;
-    reinterpret_cast<QRgb *>(m_image.scanLine(int(y)))[x] = rgb;
-}
-
 void Canvas::mirrorLine(PixelPoint from, PixelPoint to)
 {
     // Through the pixel centres. The graph view draws only clipped pieces, near
@@ -90,20 +83,37 @@ void Canvas::LineTo(PixelPoint p)
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, dMajor - 1);
 
+    // The minor offset of step i is q with 2*i*dMinor + dMajor = q*(2*dMajor) + r;
+    // one division places the first visible step, the rest follow by addition.
+    const std::int64_t twiceMajor = 2 * dMajor;
+    const __int128 start = (__int128)2 * first * dMinor + dMajor;
+    std::int64_t q = std::int64_t(start / twiceMajor);
+    std::int64_t r = std::int64_t(start % twiceMajor);
+
     const QRgb rgb = toRgb(pen.color);
+    uchar *bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const int width = m_image.width(), height = m_image.height();
+    auto plot = [&](std::int64_t x, std::int64_t y) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            reinterpret_cast<QRgb *>(bits + y * stride)[x] = rgb;
+    };
     for (std::int64_t i = first; i <= last; ++i) {
-        if (pen.style == PenStyle::Dot && i % 2 != 0)
-            continue;
-        const __int128 scaled = (__int128)2 * i * dMinor + dMajor;
-        const std::int64_t minorOffset = std::int64_t(scaled / (2 * (__int128)dMajor));
-        const std::int64_t major = majorStart + majorStep * i;
-        const std::int64_t minor = minorStart + minorStep * minorOffset;
-        const std::int64_t x = xMajor ? major : minor;
-        const std::int64_t y = xMajor ? minor : major;
-        plot(x, y, rgb);
-        // A two-pixel pen adds the neighbour across the line's direction.
-        if (pen.width >= 2)
-            plot(xMajor ? x : x + 1, xMajor ? y + 1 : y, rgb);
+        if (pen.style == PenStyle::Solid || i % 2 == 0) {
+            const std::int64_t major = majorStart + majorStep * i;
+            const std::int64_t minor = minorStart + minorStep * q;
+            const std::int64_t x = xMajor ? major : minor;
+            const std::int64_t y = xMajor ? minor : major;
+            plot(x, y);
+            // A two-pixel pen adds the neighbour across the line's direction.
+            if (pen.width >= 2)
+                plot(xMajor ? x : x + 1, xMajor ? y + 1 : y);
+        }
+        r += 2 * dMinor;
+        if (r >= twiceMajor) {
+            r -= twiceMajor;
+            ++q;
+        }
     }
 }
 

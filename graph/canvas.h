@@ -56,7 +56,6 @@ public:
 private:
     void mirrorLine(PixelPoint from, PixelPoint to);
 
-    void plot(std::int64_t x, std::int64_t y, QRgb rgb);
 
     QImage &m_image;
     QImage *m_sharp = nullptr;

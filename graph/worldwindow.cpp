@@ -6,7 +6,10 @@
 
 std::int64_t roundToEven(long double v)
 {
-    return static_cast<std::int64_t>(std::nearbyint(v));
+    // llrint rounds in the current mode, to the nearest with halves to even,
+    // straight to an integer: no switch of the rounding mode as a cast needs,
+    // and no saving of the floating-point environment as nearbyint does.
+    return std::llrint(v);
 }
 
 std::int64_t roundPixel(long double v)
