@@ -64,16 +64,20 @@ const QImage &TImgGraph::image()
 void TImgGraph::SetWorld(double XMin, double XMax, double YMin, double YMax)
 {
     m_world = {XMin, XMax, YMin, YMax};
+    m_mapping.reset();
 }
 
 void TImgGraph::ScaleAxis(char axis, double factor)
 {
     scaleAxis(m_world, axis, factor);
+    m_mapping.reset();
 }
 
 PixelPoint TImgGraph::WorldToPixel(double x, double y) const
 {
-    return worldToPixel(m_world, width(), height(), x, y);
+    if (!m_mapping || m_mapping->width != width() || m_mapping->height != height())
+        m_mapping = pixelMapping(m_world, width(), height());
+    return (*m_mapping)(x, y);
 }
 
 void TImgGraph::ClearGraph()

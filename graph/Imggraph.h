@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class TImgGraph : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ private:
     void label(double value, PixelPoint at);
 
     WorldWindow m_world;
+    // The mapping of the current window and size, formed on first use.
+    mutable std::optional<PixelMapping> m_mapping;
     QImage m_image;
     QImage m_sharp;
     Canvas m_canvas{m_image};

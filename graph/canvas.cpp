@@ -86,9 +86,16 @@ void Canvas::LineTo(PixelPoint p)
     // The minor offset of step i is q with 2*i*dMinor + dMajor = q*(2*dMajor) + r;
     // one division places the first visible step, the rest follow by addition.
     const std::int64_t twiceMajor = 2 * dMajor;
-    const __int128 start = (__int128)2 * first * dMinor + dMajor;
-    std::int64_t q = std::int64_t(start / twiceMajor);
-    std::int64_t r = std::int64_t(start % twiceMajor);
+    std::int64_t q, r;
+    if (first < (std::int64_t(1) << 30) && dMajor < (std::int64_t(1) << 30)) {
+        const std::int64_t start = 2 * first * dMinor + dMajor; // below 2^62
+        q = start / twiceMajor;
+        r = start % twiceMajor;
+    } else {
+        const __int128 start = (__int128)2 * first * dMinor + dMajor;
+        q = std::int64_t(start / twiceMajor);
+        r = std::int64_t(start % twiceMajor);
+    }
 
     const QRgb rgb = toRgb(pen.color);
     uchar *bits = m_image.bits();

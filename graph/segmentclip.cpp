@@ -34,6 +34,15 @@ PixelPoint pointAt(PixelPoint from, PixelPoint to, double t)
 
 std::optional<PixelSegment> clipToPlotArea(PixelPoint from, PixelPoint to, int width, int height)
 {
+    // Both ends inside: the parameters would come out as 0 and 1, the segment
+    // whole; most segments of a curve are like that.
+    auto inside = [&](PixelPoint p) {
+        return p.x >= GraphMargin && p.x <= width - GraphMargin && p.y >= GraphMargin &&
+               p.y <= height - GraphMargin;
+    };
+    if (inside(from) && inside(to))
+        return PixelSegment{from, to};
+
     const auto ax = slab(from.x, to.x, GraphMargin, width - GraphMargin);
     if (!ax)
         return std::nullopt;

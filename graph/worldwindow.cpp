@@ -23,13 +23,21 @@ std::int64_t roundPixel(long double v)
     return roundToEven(v);
 }
 
+PixelMapping pixelMapping(const WorldWindow &w, int width, int height)
+{
+    return {w, width, height, quotient(width - 2 * GraphMargin, (long double)w.XMax - w.XMin),
+            quotient(height - 2 * GraphMargin, (long double)w.YMax - w.YMin)};
+}
+
+PixelPoint PixelMapping::operator()(double x, double y) const
+{
+    return {roundPixel(sx * ((long double)x - world.XMin)) + GraphMargin,
+            roundPixel(sy * ((long double)world.YMax - y)) + GraphMargin};
+}
+
 PixelPoint worldToPixel(const WorldWindow &w, int width, int height, double x, double y)
 {
-    const long double sx = quotient(width - 2 * GraphMargin, (long double)w.XMax - w.XMin);
-    const std::int64_t px = roundPixel(sx * ((long double)x - w.XMin)) + GraphMargin;
-    const long double sy = quotient(height - 2 * GraphMargin, (long double)w.YMax - w.YMin);
-    const std::int64_t py = roundPixel(sy * ((long double)w.YMax - y)) + GraphMargin;
-    return {px, py};
+    return pixelMapping(w, width, height)(x, y);
 }
 
 void scaleAxis(WorldWindow &w, char axis, double factor)

@@ -35,9 +35,22 @@ std::int64_t roundToEven(long double v);
 // Rounds a mapped coordinate to a pixel, halves to even, clamped to ±PixelLimit.
 std::int64_t roundPixel(long double v);
 
+// The mapping of a world window onto the plot area of a view of the given size:
 // px = round((Width-20)/(XMax-XMin) * (x-XMin)) + 10, and the same for y from YMax
-// downwards, in extended precision. A window of zero width or height throws
-// ArithmeticFault (division by zero).
+// downwards, in extended precision, the quotients formed first.
+struct PixelMapping {
+    WorldWindow world;
+    int width = 0;
+    int height = 0;
+    long double sx = 0;
+    long double sy = 0;
+
+    PixelPoint operator()(double x, double y) const;
+};
+
+// A window of zero width or height throws ArithmeticFault (division by zero).
+PixelMapping pixelMapping(const WorldWindow &w, int width, int height);
+
 PixelPoint worldToPixel(const WorldWindow &w, int width, int height, double x, double y);
 
 // Multiplies both bounds of axis 'H' or 'V' by factor (scaling about world 0).
