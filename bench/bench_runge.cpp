@@ -19,13 +19,19 @@ namespace {
 const DamperParameters Defaults{1.6, 1, 0.3, 3, 1, 0.4, 0.4};
 const double TMax = 24 * std::numbers::pi;
 
+// The case 5 right-hand sides, counting their evaluations; both integrators call
+// exactly these, so the difference between them is the stepper's own work.
 struct Counted {
-    RightHandSides f = damperEquations(&Defaults);
+    RightHandSides f;
     long long evaluations = 0;
-    double operator()(int i, double t, const State4 &s)
+    Counted()
     {
-        ++evaluations;
-        return f[i](t, s[0], s[1], s[2], s[3]);
+        const RightHandSides model = damperEquations(&Defaults);
+        for (int i = 0; i < 4; ++i)
+            f[i] = [this, g = model[i]](double t, double x, double v, double y, double w) {
+                ++evaluations;
+                return g(t, x, v, y, w);
+            };
     }
 };
 
@@ -33,20 +39,15 @@ struct Counted {
 State4 mersonRun(long long &evaluations)
 {
     Counted counted;
-    RightHandSides f;
-    for (int i = 0; i < 4; ++i)
-        f[i] = [&counted, i](double t, double x, double v, double y, double w) {
-            return counted(i, t, State4{x, v, y, w});
-        };
     State4 s{0, 0, 0, 0};
     double h = 0.1, t = 0;
     while (TMax - h >= t)
-        t += Runge(s, h, t, 0.01, f);
+        t += Runge(s, h, t, 0.01, counted.f);
     // The same end time for every method: the last piece in one step, taken as
     // it is (a tolerance nothing fails).
     double last = TMax - t;
     if (last > 0)
-        Runge(s, last, t, 1e9, f);
+        Runge(s, last, t, 1e9, counted.f);
     evaluations = counted.evaluations;
     return s;
 }
@@ -57,7 +58,7 @@ State4 odeintRun(double tolerance, long long &evaluations)
     Counted counted;
     auto system = [&](const State4 &s, State4 &ds, double t) {
         for (int i = 0; i < 4; ++i)
-            ds[i] = counted(i, t, s);
+            ds[i] = counted.f[i](t, s[0], s[1], s[2], s[3]);
     };
     State4 s{0, 0, 0, 0};
     using Stepper = runge_kutta_cash_karp54<State4>;

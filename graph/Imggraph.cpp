@@ -87,7 +87,7 @@ void TImgGraph::ClearGraph()
     c.FillRect(c.ClipRect());
     if (m_observer)
         m_observer->cleared();
-    update();
+    scheduleRepaint();
 }
 
 void TImgGraph::line(PixelPoint from, PixelPoint to)
@@ -147,7 +147,7 @@ void TImgGraph::DrawAxes()
         label(m_world.XMin, {1, h - 18});
         label(m_world.XMax, {w - 2 * m, h - 18});
     }
-    update();
+    scheduleRepaint();
 }
 
 void TImgGraph::MoveToXY(double x, double y)
@@ -165,15 +165,26 @@ void TImgGraph::LineToXY(TColor color, int width, double x, double y)
     c.pen = Pen{color, width, PenStyle::Solid};
     if (const auto piece = clipToPlotArea(c.PenPos(), end, this->width(), height())) {
         line(piece->from, piece->to);
-        update();
+        scheduleRepaint();
     }
     c.MoveTo(end);
     if (m_observer)
         m_observer->lineTo(color, width, x, y);
 }
 
+void TImgGraph::scheduleRepaint()
+{
+    // The whole view is repainted from its picture, so one request per paint is
+    // enough; a segment costs less than asking again.
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    update();
+}
+
 void TImgGraph::paintEvent(QPaintEvent *event)
 {
+    m_repaintPending = false;
     QPainter painter(this);
     canvas();
     const QRect dirty = event->rect();

@@ -46,6 +46,7 @@ private:
     // the screen: the fast path of segments.
     Canvas &drawingCanvas();
     void line(PixelPoint from, PixelPoint to);
+    void scheduleRepaint();
     void label(double value, PixelPoint at);
 
     WorldWindow m_world;
@@ -55,6 +56,7 @@ private:
     QImage m_sharp;
     Canvas m_canvas{m_image};
     GraphObserver *m_observer = nullptr;
+    bool m_repaintPending = false;
 };
 
 // A bound as the axes show it: one digit after a decimal point.
