@@ -11,7 +11,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unitmain.h"
-#include "messagebox.h"
+#include "countingsink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,13 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-class CountingSink : public MessageSink {
-public:
-    void error(QWidget *, const QString &) override { ++count; }
-    void fault(QWidget *, const QString &) override { ++count; }
-    long long count = 0;
-};
 
 long residentKb()
 {

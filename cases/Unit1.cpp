@@ -34,11 +34,5 @@ void TChild1::viewClick()
     RefillIfExhausted();
     if (!checkMass(M) || !checkStiffness(K) || !checkInitialConditions(x0, xx0))
         return;
-    const FreeMotion motion = freeMotion(M, K, x0, xx0);
-    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
-        return;
-    const TColor c = PopColor();
-    if (NeedScale)
-        scaleToMotion(motion, n);
-    drawMotion(motion, c, x0, xx0);
+    displayMotion(freeMotion(M, K, x0, xx0), n, x0, xx0);
 }

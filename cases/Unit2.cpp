@@ -39,11 +39,5 @@ void TChild2::viewClick()
     const double h = dampingRate(b, M);
     if (!checkUnderdamped(h, naturalFrequency(K, M)) || !checkInitialConditions(x0, xx0))
         return;
-    const FreeMotion motion = dampedMotion(M, K, h, x0, xx0);
-    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
-        return;
-    const TColor c = PopColor();
-    if (NeedScale)
-        scaleToMotion(motion, n);
-    drawMotion(motion, c, x0, xx0);
+    displayMotion(dampedMotion(M, K, h, x0, xx0), n, x0, xx0);
 }

@@ -9,6 +9,16 @@ void PhaseCaseWindow::attachPhaseLabel(TPaintBox *box)
     box->OnPaint = PaintBxxPaint;
 }
 
+void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x0, double xx0)
+{
+    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
+        return;
+    const TColor c = PopColor();
+    if (NeedScale)
+        scaleToMotion(motion, n);
+    drawMotion(motion, c, x0, xx0);
+}
+
 void PhaseCaseWindow::scaleToMotion(const FreeMotion &motion, double n)
 {
     TMax = periodsSpan(motion.omega, n);

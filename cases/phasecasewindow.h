@@ -18,6 +18,11 @@ protected:
     // The paint box naming the phase portrait.
     void attachPhaseLabel(TPaintBox *box);
 
+    // The display of a motion that passed its checks: the work guard, the
+    // colour, the world windows when NeedScale is set, the curves.
+    void displayMotion(const FreeMotion &motion, double n, double x0, double xx0);
+
+private:
     // TMax, both world windows and their axes from the motion; clears NeedScale.
     void scaleToMotion(const FreeMotion &motion, double n);
     // From the initial state, points every 0.1 up to TMax on both views.
