@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "casefixture.h"
 #include "numbertext.h"
+#include "opsutil.h"
 #include "pixels.h"
 
 #include <QMenu>
@@ -17,20 +18,6 @@ using Case1 = CaseFixture<TChild1>;
 
 namespace {
 enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn };
-
-int ink(TImgGraph *g)
-{
-    return inkIn(g->image(), g->image().rect());
-}
-
-std::vector<GraphOp> lines(const GraphRecorder &r)
-{
-    std::vector<GraphOp> out;
-    for (const GraphOp &op : r.ops())
-        if (op.kind == GraphOp::Line)
-            out.push_back(op);
-    return out;
-}
 } // namespace
 
 class TestCaseWindow : public QObject {
@@ -101,7 +88,7 @@ private slots:
         QCOMPARE(f.field(TagM), 1.0);
         QCOMPARE(f.w.colors().size(), size_t(4));
         QVERIFY(f.w.NeedScale);
-        QCOMPARE(ink(f.w.graph1()) + ink(f.w.graph2()), 0);
+        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
         // The focus stays where it was: the display does not move it.
         QCOMPARE(QApplication::focusWidget(), f.edit(TagM));
     }
@@ -114,7 +101,7 @@ private slots:
         f.display();
         QVERIFY(f.messages.texts.isEmpty());
         QCOMPARE(f.field(TagM), 1.0);
-        QCOMPARE(lines(f.ops1).size(), size_t(188));
+        QCOMPARE(lineOps(f.ops1).size(), size_t(188));
     }
 
     void fiveDisplaysMakeOneSeries()
@@ -124,17 +111,17 @@ private slots:
         const QList<TColor> expected{clNavy, clOlive, clFuchsia, clGreen};
         for (TColor c : expected) {
             f.display();
-            QCOMPARE(lines(f.ops1).back().color, c);
-            QCOMPARE(lines(f.ops2).back().color, c);
-            QCOMPARE(lines(f.ops1).back().width, 2);
+            QCOMPARE(lineOps(f.ops1).back().color, c);
+            QCOMPARE(lineOps(f.ops2).back().color, c);
+            QCOMPARE(lineOps(f.ops1).back().width, 2);
         }
         QVERIFY(f.messages.texts.isEmpty());
-        QCOMPARE(lines(f.ops1).size(), size_t(4 * 188));
+        QCOMPARE(lineOps(f.ops1).size(), size_t(4 * 188));
 
         f.display();
         QCOMPARE(f.messages.texts, QStringList{Messages::Redraw});
         // Both graphs were cleared: only the fifth curve is on them, in navy.
-        QCOMPARE(lines(f.ops1).size(), size_t(188));
+        QCOMPARE(lineOps(f.ops1).size(), size_t(188));
         QCOMPARE(f.firstLineColor(f.ops1), clNavy);
         QCOMPARE(f.firstLineColor(f.ops2), clNavy);
         QCOMPARE(f.w.colors().size(), size_t(3));
@@ -153,7 +140,7 @@ private slots:
         f.display();
         QCOMPARE(f.messages.texts, (QStringList{Messages::Redraw, Messages::BadM}));
         QCOMPARE(f.w.colors().size(), size_t(4));
-        QVERIFY(lines(f.ops1).empty());
+        QVERIFY(lineOps(f.ops1).empty());
     }
 
     void clearKeepsTheAxesOnceScaled()
@@ -164,7 +151,7 @@ private slots:
         f.display();
         const WorldWindow before = f.w.graph1()->world();
         f.clear();
-        QVERIFY(lines(f.ops1).empty());
+        QVERIFY(lineOps(f.ops1).empty());
         QVERIFY(isColor(f.w.graph1()->image(), 10, 50, clBlack)); // the axis at t = 0
         QVERIFY(isColor(f.w.graph2()->image(), 105, 50, clBlack));
         QCOMPARE(f.w.colors().size(), size_t(4));
@@ -180,7 +167,7 @@ private slots:
         Case1 f;
         f.clear();
         QVERIFY(f.messages.texts.isEmpty());
-        QCOMPARE(ink(f.w.graph1()) + ink(f.w.graph2()), 0);
+        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
     }
 
     void rescaleFollowsTheParameters()
@@ -214,7 +201,7 @@ private slots:
         QCOMPARE(f.messages.texts, QStringList{Messages::BadK});
         QVERIFY(f.w.NeedScale);
         f.clear(); // windows 1 and 2 draw no axes while NeedScale is set
-        QCOMPARE(ink(f.w.graph1()) + ink(f.w.graph2()), 0);
+        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
     }
 
     void validation_data()

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "casefixture.h"
 #include "numbertext.h"
+#include "opsutil.h"
 #include "pixels.h"
 
 #include <QMenu>
@@ -16,20 +17,6 @@ using Case1 = CaseFixture<TChild1>;
 
 namespace {
 enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn };
-
-int ink(TImgGraph *g)
-{
-    return inkIn(g->image(), g->image().rect());
-}
-
-std::vector<GraphOp> lines(const GraphRecorder &r)
-{
-    std::vector<GraphOp> out;
-    for (const GraphOp &op : r.ops())
-        if (op.kind == GraphOp::Line)
-            out.push_back(op);
-    return out;
-}
 } // namespace
 
 class TestUnit1 : public QObject {
@@ -54,7 +41,7 @@ private slots:
         // "Рассказать" does nothing.
         top[1]->trigger();
         QVERIFY(f.messages.texts.isEmpty());
-        QCOMPARE(ink(f.w.graph1()), 0);
+        QCOMPARE(inkOn(f.w.graph1()), 0);
     }
 
     void initialTextsAreTheDefaults_data()
@@ -97,7 +84,7 @@ private slots:
         QCOMPARE(f.messages.texts, f.messages.faults);
         QCOMPARE(f.w.colors().size(), size_t(3));
         QVERIFY(f.w.NeedScale);
-        QCOMPARE(ink(f.w.graph1()) + ink(f.w.graph2()), 0);
+        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
     }
 
     void negativePeriodsDrawNoCurve()
@@ -108,7 +95,7 @@ private slots:
         f.display();
         QVERIFY(f.messages.texts.isEmpty());
         QCOMPARE(f.w.graph1()->world().XMax, -4 * std::numbers::pi);
-        QVERIFY(lines(f.ops1).empty());
+        QVERIFY(lineOps(f.ops1).empty());
         QCOMPARE(f.ops1.ops().size(), size_t(1)); // the pen is placed
     }
 
@@ -198,11 +185,11 @@ private slots:
         f.display();
         QCOMPARE(f.w.graph2()->world(), phase);
         QCOMPARE(f.w.graph1()->world().YMin, phase.XMin);
-        QVERIFY(std::abs(lines(f.ops1)[0].y - firstX) < 1e-12);
+        QVERIFY(std::abs(lineOps(f.ops1)[0].y - firstX) < 1e-12);
         // A negative amplitude turns the axis over: x0 = -3 starts at the top.
         QTEST(int(f.w.graph1()->WorldToPixel(0, x0).y), "startRow");
         // The phase portrait leaves its start towards the sign of xx0 ... or of -x0.
-        const double firstPhaseX = lines(f.ops2)[0].x;
+        const double firstPhaseX = lineOps(f.ops2)[0].x;
         QVERIFY(xx0 != 0 ? (firstPhaseX - x0) * xx0 > 0 : (firstPhaseX - x0) * x0 < 0);
     }
 };

@@ -18,11 +18,6 @@ using Case3 = CaseFixture<TChild3>;
 namespace {
 enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, TagF = 7, Tagom };
 constexpr double pi = std::numbers::pi;
-
-int ink(TImgGraph *g)
-{
-    return inkIn(g->image(), g->image().rect());
-}
 } // namespace
 
 class TestUnit3 : public QObject {
@@ -196,13 +191,13 @@ private slots:
         Case3 f;
         f.clear();
         QVERIFY(f.messages.texts.isEmpty()); // unset windows: nothing to draw, no fault
-        QCOMPARE(ink(f.w.graph1()) + ink(f.w.graph2()), 0);
+        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
         f.rescale();
         QVERIFY(f.messages.texts.isEmpty());
         f.clear();
         QVERIFY(f.ops1.ops().empty());
         QVERIFY(isColor(f.w.graph2()->image(), 10, 50, clBlack)); // the response's axis
-        QVERIFY(ink(f.w.graph1()) > 100);
+        QVERIFY(inkOn(f.w.graph1()) > 100);
     }
 
     void zeroForceFaultsWhenTheResponseAxesAreDrawn()
@@ -216,8 +211,8 @@ private slots:
         QCOMPARE(f.w.colors().size(), size_t(3)); // the colour is spent
         QVERIFY(f.w.NeedScale);
         QCOMPARE(f.w.OmMax, 4.0);
-        QVERIFY(ink(f.w.graph1()) > 0); // the time axes were drawn before the fault
-        QCOMPARE(ink(f.w.graph2()), 0);
+        QVERIFY(inkOn(f.w.graph1()) > 0); // the time axes were drawn before the fault
+        QCOMPARE(inkOn(f.w.graph2()), 0);
     }
 
     void zeroPeriodsIsAFault()

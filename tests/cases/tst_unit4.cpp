@@ -15,11 +15,6 @@ using Case4 = CaseFixture<TChild4>;
 
 namespace {
 enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom };
-
-int ink(TImgGraph *g)
-{
-    return inkIn(g->image(), g->image().rect());
-}
 } // namespace
 
 class TestUnit4 : public QObject {
@@ -153,8 +148,8 @@ private slots:
         QVERIFY(near(f.w.TMax, 3 * 2 * std::numbers::pi / 1, 1e-12));
         QCOMPARE(f.w.graph1()->world().XMax, f.w.TMax);
         QCOMPARE(f.w.OmMax, 3.0);
-        QVERIFY(ink(f.w.graph1()) > 0);
-        QCOMPARE(ink(f.w.graph2()), 0);
+        QVERIFY(inkOn(f.w.graph1()) > 0);
+        QCOMPARE(inkOn(f.w.graph2()), 0);
 
         // Once scaled with friction, no friction is drawn into the old windows.
         f.w.b = 0.5;

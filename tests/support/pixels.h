@@ -25,3 +25,10 @@ inline int inkIn(const QImage &image, const QRect &r)
             ink += isWhite(image, x, y) ? 0 : 1;
     return ink;
 }
+
+// How many pixels of a graph view's picture are not white.
+template <class View>
+int inkOn(View *view)
+{
+    return inkIn(view->image(), view->image().rect());
+}
