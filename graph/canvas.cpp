@@ -150,16 +150,3 @@ void Canvas::FillRect(const QRect &r)
         painter.fillRect(r, QColor(toRgb(brushColor)));
     }
 }
-
-void Canvas::Ellipse(const QRect &r)
-{
-    for (QImage *image : {&m_image, m_sharp}) {
-        if (!image)
-            continue;
-        QPainter painter(image);
-        painter.setRenderHint(QPainter::Antialiasing, image == m_sharp);
-        painter.setPen(QPen(QColor(toRgb(pen.color)), pen.width));
-        painter.setBrush(QColor(toRgb(brushColor)));
-        painter.drawEllipse(r);
-    }
-}

@@ -4,8 +4,8 @@
 //
 // Lines are rasterized here, pixel by pixel into the image's scan lines, so every
 // pixel is exact and cheap: LineTo paints from the pen position up to but not
-// including its end pixel. Text, fills and ellipses go through QPainter with
-// antialiasing off.
+// including its end pixel. Text and fills go through QPainter with antialiasing
+// off.
 //
 // On a high-density screen the same drawing is mirrored, with QPainter in the
 // same logical coordinates, onto a sharp image of the screen's resolution, which
@@ -47,7 +47,6 @@ public:
     // is left just past the text on its top line.
     void TextOut(PixelPoint p, const QString &text);
     void FillRect(const QRect &r);
-    void Ellipse(const QRect &r);
     QRect ClipRect() const { return m_image.rect(); }
 
     // The image that mirrors the drawing at the screen's resolution, or null.
