@@ -35,7 +35,6 @@ public:
     TColor brushColor = clWhite;
     TColor fontColor = clBlack;
 
-    QFont font() const { return m_font; }
     void setFontName(const QString &name);
     void setFontSize(int points);
 

@@ -20,8 +20,6 @@ public:
     void lineTo(TColor color, int width, double x, double y) override;
 
     const std::vector<GraphOp> &ops() const { return m_ops; }
-    int lineCount() const;
-    void reset() { m_ops.clear(); }
 
 private:
     std::vector<GraphOp> m_ops;
