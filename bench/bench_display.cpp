@@ -1,11 +1,14 @@
-// Display latency of every case window: the default first display (the world
-// windows computed afresh) and a display that adds a curve into set windows.
+// Display latency of every case window's engine: the default first display (the
+// world windows computed afresh) and a display that adds a curve into set
+// windows. The bound labels are painted with the desktop's fonts, as the
+// program paints them.
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "qttextpainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +28,16 @@ void prepare(Window &w, bool rescale)
 }
 
 template <class Window>
+void withLabels(Window &w)
+{
+    w.setTextPainter(&QtTextPainter::instance());
+}
+
+template <class Window>
 void FirstDisplay(benchmark::State &state)
 {
     Window w;
+    withLabels(w);
     for (auto _ : state) {
         state.PauseTiming();
         prepare(w, true);
@@ -40,6 +50,7 @@ template <class Window>
 void AddedCurve(benchmark::State &state)
 {
     Window w;
+    withLabels(w);
     w.runCommand([&] { w.viewClick(); });
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,10 +1,10 @@
-// The cost of one segment at scale: case 1 over 10^4 periods (about 6.3*10^5
+// The cost of one segment at scale in the engine: case 1 over 10^4 periods (about 6.3*10^5
 // segments per view), against QPainter drawing the same pixel polylines on
 // images of the same size without any clipping logic.
 
-#include "Imggraph.h"
 #include "Unit1.h"
 #include "graphrecorder.h"
+#include "qttextpainter.h"
 
 #include <QPainter>
 
@@ -25,6 +25,7 @@ long long segmentsOf(const TChild1 &w)
 void Case1LongAxis(benchmark::State &state)
 {
     TChild1 w;
+    w.setTextPainter(&QtTextPainter::instance());
     w.n = LongAxisPeriods;
     w.runCommand([&] { w.viewClick(); });
     const long long segments = segmentsOf(w);

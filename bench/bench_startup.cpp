@@ -5,11 +5,11 @@
 // "all" and "soak" print the resident memory (VmRSS, kB) at their checkpoints.
 
 #include "Talvin.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "Unit1Window.h"
+#include "Unit2Window.h"
+#include "Unit3Window.h"
+#include "Unit4Window.h"
+#include "Unit5Window.h"
 #include "Unitmain.h"
 #include "countingsink.h"
 
@@ -35,11 +35,11 @@ long residentKb()
 
 void displayAll()
 {
-    const std::vector<CaseWindow *> cases{Child1, Child2, Child3, Child4, Child5};
+    const std::vector<CaseForm *> cases{Child1, Child2, Child3, Child4, Child5};
     for (const char *entry : {"S1", "S2", "S3", "S4", "S5"})
         FormMain->findChild<QAction *>(entry)->trigger();
     QCoreApplication::processEvents();
-    for (CaseWindow *w : cases)
+    for (CaseForm *w : cases)
         w->viewAction()->trigger();
     QCoreApplication::processEvents();
     std::printf("rss_all_windows_kb %ld\n", residentKb());

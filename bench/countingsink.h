@@ -6,7 +6,7 @@
 
 class CountingSink : public MessageSink {
 public:
-    void error(QWidget *, const QString &) override { ++count; }
-    void fault(QWidget *, const QString &) override { ++count; }
+    void error(const std::string &) override { ++count; }
+    void fault(const std::string &) override { ++count; }
     long long count = 0;
 };

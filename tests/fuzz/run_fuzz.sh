@@ -7,6 +7,6 @@ runs="${1:-200000}"
 out=build-fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I cases cases/numbertext.cpp tests/fuzz/fuzz_numbertext.cpp -o "$out/fuzz_numbertext"
+    -I engine/model engine/model/numbertext.cpp tests/fuzz/fuzz_numbertext.cpp -o "$out/fuzz_numbertext"
 # New inputs go to build-fuzz/corpus; the committed seeds are only read.
 "$out/fuzz_numbertext" -runs="$runs" -max_len=64 -seed=1 "$out/corpus" tests/fuzz/corpus 2>&1 | tail -n 3

@@ -1,9 +1,11 @@
 #pragma once
-// A case window on the offscreen screen, with its messages recorded and the
-// drawing calls of its views seen in world coordinates.
+// A case window's face on the offscreen screen, with its messages recorded and
+// the drawing calls of its engine's views seen in world coordinates.
 
+#include "caseform.h"
 #include "graphrecorder.h"
 #include "messagebox.h"
+#include "messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,9 +35,10 @@ struct CaseFixture {
     {
         quietOffscreenWarnings();
         previousSink = setMessageSink(&messages);
-        w.graph1()->setObserver(&ops1);
-        if constexpr (requires { w.graph2(); })
-            w.graph2()->setObserver(&ops2);
+        const auto views = w.engine().views();
+        views[0]->setObserver(&ops1);
+        if (views.size() > 1)
+            views[1]->setObserver(&ops2);
         w.show();
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
@@ -44,7 +47,7 @@ struct CaseFixture {
     ~CaseFixture() { setMessageSink(previousSink); }
 
     QLineEdit *edit(int tag) { return w.editOfTag(tag); }
-    double field(int tag) { return *w.fieldOfTag(tag); }
+    double field(int tag) { return *w.engine().fieldOfTag(tag); }
 
     // Types text into the edit of a Tag, leaving the focus in it.
     void type(int tag, const QString &text)
@@ -77,13 +80,6 @@ struct CaseFixture {
     void display() { w.viewAction()->trigger(); }
     void clear() { w.clearAction()->trigger(); }
     void rescale() { w.masAction()->trigger(); }
-
-    // The colour of the first line drawn on view 1 since it was last cleared.
-    TColor firstLineColor(const GraphRecorder &ops)
-    {
-        for (const GraphOp &op : ops.ops())
-            if (op.kind == GraphOp::Line)
-                return op.color;
-        return 0xFFFFFFFF;
-    }
 };
+
+using Texts = std::vector<std::string>;

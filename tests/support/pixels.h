@@ -6,6 +6,8 @@
 
 #include "colors.h"
 
+#include "imggraphview.h"
+
 inline bool isColor(const QImage &image, int x, int y, TColor c)
 {
     return (image.pixel(x, y) & 0xFFFFFF) == (qRgb(redOf(c), greenOf(c), blueOf(c)) & 0xFFFFFF);

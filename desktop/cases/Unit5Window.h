@@ -1,0 +1,31 @@
+#pragma once
+// The face of TChild5 (the linear resonant dynamic damper): its form and widgets in
+// front of the engine's window, which holds the parameters and the commands.
+
+#include "Unit5.h"
+#include "caseform.h"
+
+#include "ui_Unit5.h"
+
+class Child5Window : public CaseForm {
+    Q_OBJECT
+public:
+    explicit Child5Window(QWidget *parent = nullptr);
+
+    TChild5 &logic() { return m_logic; }
+    ImgGraphView *view1() const { return ui.ImgGraph1; }
+
+    QLabel *busyLabel() const { return ui.LabelWait; }
+    QAction *incAction() const { return m_inc; }
+    QAction *decAction() const { return m_dec; }
+
+    void showBusy(bool shown) override;
+
+private:
+    void buildScaleMenu();
+
+    Ui::TChild5 ui;
+    QAction *m_inc = nullptr;
+    QAction *m_dec = nullptr;
+    TChild5 m_logic;
+};

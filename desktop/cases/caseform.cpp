@@ -1,0 +1,109 @@
+#include "caseform.h"
+
+#include "fonts.h"
+#include "imggraphview.h"
+#include "windowplacement.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+CaseForm::CaseForm(QWidget *parent) : QMainWindow(parent)
+{
+    // The windows are laid out for a 13-pixel system font; the platform picks
+    // its stand-in where no font of that name is installed.
+    installFontStandIns();
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(13);
+    setFont(font);
+    buildMenu();
+}
+
+void CaseForm::buildMenu()
+{
+    m_graphMenu = menuBar()->addMenu(QStringLiteral("Графики"));
+    m_graphMenu->setObjectName(QStringLiteral("N1"));
+    m_clear = m_graphMenu->addAction(QStringLiteral("Очистить"));
+    m_clear->setObjectName(QStringLiteral("clear"));
+    m_mas = m_graphMenu->addAction(QStringLiteral("Перемасштабировать"));
+    m_mas->setObjectName(QStringLiteral("mas"));
+    m_separator = m_graphMenu->addSeparator();
+    m_view = m_graphMenu->addAction(QStringLiteral("Отобразить"));
+    m_view->setObjectName(QStringLiteral("view"));
+    // "Рассказать" has no entries and no command.
+    menuBar()->addAction(QStringLiteral("Рассказать"))->setObjectName(QStringLiteral("help"));
+
+    connectCommand(m_clear, Command::Clear);
+    connectCommand(m_mas, Command::Mas);
+    connectCommand(m_view, Command::View);
+}
+
+void CaseForm::connectCommand(QAction *action, Command command)
+{
+    connect(action, &QAction::triggered, this, [this, command] { m_engine->run(command); });
+}
+
+void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
+{
+    m_engine = &engine;
+    engine.setFace(this);
+    engine.setMessageSink(&m_messages);
+    const std::vector<TImgGraph *> graphs = engine.views();
+    for (size_t i = 0; i < views.size() && i < graphs.size(); ++i)
+        views[i]->attach(graphs[i]);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        const QVariant tag = edit->property("tag");
+        if (tag.isValid()) {
+            m_edits[tag.toInt()] = edit;
+            edit->installEventFilter(this);
+        }
+    }
+}
+
+void CaseForm::placeWindow(int left, int top, int outerWidth, int outerHeight)
+{
+    ::placeWindow(this, left, top, outerWidth, outerHeight, menuBar()->sizeHint().height());
+}
+
+QLineEdit *CaseForm::editOfTag(int tag) const
+{
+    const auto it = m_edits.find(tag);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+
+std::optional<EditText> CaseForm::activeEdit() const
+{
+    const auto *edit = qobject_cast<QLineEdit *>(focusWidget());
+    if (!edit)
+        return std::nullopt;
+    const int tag = edit->property("tag").toInt();
+    if (editOfTag(tag) != edit)
+        return std::nullopt;
+    return EditText{tag, edit->text().toStdString()};
+}
+
+bool CaseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving an edit for another control of this window is an exit; opening a
+    // menu or switching to another window is not.
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *next = QApplication::focusWidget();
+        const bool exit = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+                          reason != Qt::ActiveWindowFocusReason && next && next->window() == this;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (exit && edit) {
+            // Handled after the focus change has finished, so the message box and
+            // the focus given back never interleave with it.
+            QMetaObject::invokeMethod(this, [this, edit] { EditExit(edit); }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CaseForm::EditExit(QLineEdit *edit)
+{
+    if (!m_engine->EditExit(edit->property("tag").toInt(), edit->text().toStdString()))
+        edit->setFocus();
+}

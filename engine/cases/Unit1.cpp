@@ -1,0 +1,31 @@
+#include "Unit1.h"
+
+TChild1::TChild1()
+{
+    bind(1, M);
+    bind(2, K);
+    bind(3, x0);
+    bind(4, xx0);
+    bind(5, n);
+    FormCreate();
+}
+
+void TChild1::FormCreate()
+{
+    M = 1;
+    K = 1;
+    x0 = 3;
+    xx0 = 0;
+    n = 3;
+    ColorCaseWindow::FormCreate();
+}
+
+void TChild1::viewClick()
+{
+    if (!CommitActiveEdit())
+        return;
+    RefillIfExhausted();
+    if (!checkMass(M) || !checkStiffness(K) || !checkInitialConditions(x0, xx0))
+        return;
+    displayMotion(freeMotion(M, K, x0, xx0), n, x0, xx0);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// TChild1: the autonomous conservative linear oscillator M*x'' + K*x = 0.
+
+#include "phasecasewindow.h"
+
+class TChild1 : public PhaseCaseWindow {
+public:
+    TChild1();
+
+    void viewClick() override;
+
+    double M = 0;
+    double K = 0;
+    double x0 = 0;
+    double xx0 = 0;
+    double n = 0;
+
+private:
+    void FormCreate();
+};

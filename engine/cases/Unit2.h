@@ -1,0 +1,22 @@
+#pragma once
+// TChild2: the damped harmonic oscillator M*x'' + b*x' + K*x = 0, drawn only
+// while it oscillates (damping below the critical one).
+
+#include "phasecasewindow.h"
+
+class TChild2 : public PhaseCaseWindow {
+public:
+    TChild2();
+
+    void viewClick() override;
+
+    double M = 0;
+    double K = 0;
+    double b = 0;
+    double x0 = 0;
+    double xx0 = 0;
+    double n = 0;
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,91 @@
+#include "Unit3.h"
+
+#include "forcedmotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+TChild3::TChild3()
+{
+    bind(1, M);
+    bind(2, K);
+    bind(7, F);
+    bind(8, om);
+    bind(3, x0);
+    bind(4, xx0);
+    bind(5, n);
+    FormCreate();
+}
+
+void TChild3::FormCreate()
+{
+    M = 1;
+    K = 4;
+    F = 2.5;
+    om = 3;
+    x0 = 0.3;
+    xx0 = 0.2;
+    n = 3;
+    ColorCaseWindow::FormCreate();
+}
+
+void TChild3::viewClick()
+{
+    if (!CommitActiveEdit())
+        return;
+    if (!checkMass(M) || !checkStiffness(K) || !checkFrequency(om))
+        return;
+    RefillIfExhausted();
+    const double omega0 = naturalFrequency(K, M);
+    const bool resonant = omega0 == om;
+    const ForcedMotion motion =
+        resonant ? ForcedMotion{} : conservativeForcedMotion(M, K, F, om, x0, xx0);
+    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega0, om), n) : TMax,
+                        NeedScale ? omega0 + 2 : OmMax))
+        return;
+    const TColor c = PopColor();
+    if (NeedScale)
+        scaleToMotion(omega0, resonant, motion);
+
+    redrawTimeAxes();
+    if (resonant) {
+        drawTimeCurve(clFuchsia, 2, [&](double t) { return resonantPosition(F, omega0, t); });
+    } else {
+        drawTimeCurve(clFuchsia, 2, [&](double t) { return motion.position(t); });
+        drawTimeCurve(clBlue, 1, [&](double t) { return motion.forced.position(t); });
+        drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
+    }
+    drawResponse(c, omega0);
+}
+
+void TChild3::scaleToMotion(double omega0, bool resonant, const ForcedMotion &motion)
+{
+    // n periods of the slower of the free and the forced oscillation.
+    TMax = periodsSpan(std::min(omega0, om), n);
+    ImgGraph1.SetFreshWorld(heightWindow(
+        TMax, resonant ? resonantHeight(F, TMax, omega0) : conservativeHeight(motion)));
+    ImgGraph1.DrawAxes();
+    OmMax = omega0 + 2;
+    // Topped by the response at the first point drawn past the resonance.
+    ImgGraph2.SetFreshWorld(
+        responseWindow(OmMax, conservativeResponse(F, K, M, omega0 + DisplayStep)));
+    ImgGraph2.DrawAxes();
+    NeedScale = false;
+}
+
+void TChild3::drawResponse(TColor c, double omega0)
+{
+    auto R = [&](double w) { return conservativeResponse(F, K, M, w); };
+    ImgGraph2.MoveToXY(0, std::fabs(staticDeflection(F, M, K)));
+    double w = DisplayStep;
+    for (; w < omega0 - 1e-4 && w < OmMax; w += DisplayStep)
+        ImgGraph2.LineToXY(c, 2, w, R(w));
+    // The pen is lifted across the resonance, which the response cannot reach.
+    if (omega0 + DisplayStep < OmMax) {
+        w = omega0 + DisplayStep;
+        ImgGraph2.MoveToXY(w, R(w));
+        w += DisplayStep;
+    }
+    for (; w <= OmMax; w += DisplayStep)
+        ImgGraph2.LineToXY(c, 2, w, R(w));
+}

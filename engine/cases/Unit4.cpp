@@ -1,0 +1,76 @@
+#include "Unit4.h"
+
+#include "forcedmotion.h"
+
+#include <algorithm>
+
+TChild4::TChild4()
+{
+    bind(1, M);
+    bind(2, K);
+    bind(6, b);
+    bind(7, F);
+    bind(8, om);
+    bind(3, x0);
+    bind(4, xx0);
+    bind(5, n);
+    FormCreate();
+}
+
+void TChild4::FormCreate()
+{
+    M = 1;
+    K = 1;
+    b = 0.5;
+    F = 2;
+    om = 4;
+    x0 = 0.8;
+    xx0 = 0;
+    n = 3;
+    ColorCaseWindow::FormCreate();
+}
+
+void TChild4::viewClick()
+{
+    if (!CommitActiveEdit())
+        return;
+    if (!checkMass(M) || !checkStiffness(K) || !checkFrequency(om))
+        return;
+    const double h = dampingRate(b, M);
+    if (!checkUnderdamped(h, naturalFrequency(K, M)))
+        return;
+    RefillIfExhausted();
+    const ForcedMotion motion = dampedForcedMotion(M, K, h, F, om, x0, xx0);
+    const double omega1 = motion.free.omega;
+    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega1, om), n) : TMax,
+                        NeedScale ? omega1 + 2 : OmMax))
+        return;
+    const TColor c = PopColor();
+    if (NeedScale)
+        scaleToMotion(motion);
+
+    redrawTimeAxes();
+    drawTimeCurve(clFuchsia, 1, [&](double t) { return motion.position(t); });
+    drawTimeCurve(clBlue, 1, [&](double t) { return motion.forced.position(t); });
+    drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
+    drawResponse(c, h);
+}
+
+void TChild4::scaleToMotion(const ForcedMotion &motion)
+{
+    // n periods of the slower of the damped free and the forced oscillation.
+    TMax = periodsSpan(std::min(motion.free.omega, om), n);
+    ImgGraph1.SetFreshWorld(heightWindow(TMax, dampedHeight(motion)));
+    ImgGraph1.DrawAxes();
+    OmMax = motion.free.omega + 2;
+    ImgGraph2.SetFreshWorld(responseWindow(OmMax, dampedResponseTop(F, K, M, motion.free.h)));
+    ImgGraph2.DrawAxes();
+    NeedScale = false;
+}
+
+void TChild4::drawResponse(TColor c, double h)
+{
+    ImgGraph2.MoveToXY(0, staticDeflection(F, M, K));
+    for (double w = DisplayStep; w <= OmMax; w += DisplayStep)
+        ImgGraph2.LineToXY(c, 2, w, dampedResponse(F, K, M, h, w));
+}

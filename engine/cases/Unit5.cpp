@@ -1,0 +1,148 @@
+#include "Unit5.h"
+
+#include "colorcasewindow.h"
+#include "freemotion.h"
+#include "messages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Shows the busy label before the integration holds the thread, and hides it
+// when the display ends, however it ends.
+class BusyLabel {
+public:
+    explicit BusyLabel(CaseFace &face) : m_face(face) { m_face.showBusy(true); }
+    ~BusyLabel() { m_face.showBusy(false); }
+
+private:
+    CaseFace &m_face;
+};
+
+} // namespace
+
+double stepTolerance(double Eps, double A)
+{
+    return A == 0 ? Eps : Eps * std::min(1.0, std::fabs(A));
+}
+
+TChild5::TChild5()
+{
+    bind(1, M);
+    bind(2, K);
+    bind(3, x0);
+    bind(4, xx0);
+    bind(5, n);
+    bind(6, b);
+    bind(7, F);
+    bind(8, om);
+    bind(9, m);
+    bind(10, k);
+    bind(11, y0);
+    bind(12, yy0);
+    FormCreate();
+}
+
+void TChild5::FormCreate()
+{
+    M = 1.6;
+    K = 1;
+    x0 = 0;
+    xx0 = 0;
+    n = 12;
+    b = 0.3;
+    F = 3;
+    om = 1;
+    m = 0.4;
+    k = 0.4;
+    y0 = 0;
+    yy0 = 0;
+    Eps = 0.01;
+    Deriv = damperEquations(this);
+    NeedScale = true;
+    ImgGraph1.ClearGraph();
+    ImgGraph1.canvas().font = GraphFont;
+}
+
+void TChild5::dispatch(Command command)
+{
+    if (command == Command::IncMas)
+        IncMasClick();
+    else if (command == Command::DecMas)
+        DecMasClick();
+    else
+        CaseWindow::dispatch(command);
+}
+
+double TChild5::Runge(State4 &s, double &h, double t, double tolerance) const
+{
+    return ::Runge(s, h, t, tolerance, Deriv);
+}
+
+void TChild5::viewClick()
+{
+    if (!CommitActiveEdit())
+        return;
+    const double h = 0.1;
+    if (!checkMass(M) || !checkStiffness(K) || !checkFrequency(om))
+        return;
+    const double A = damperAmplitude(*this);
+    bool completed;
+    {
+        const BusyLabel busy(face());
+        ImgGraph1.ClearGraph();
+        if (NeedScale) {
+            TMax = periodsSpan(om, n);
+            ImgGraph1.SetWorld(timeWindow(TMax, A));
+            NeedScale = false;
+        }
+        ImgGraph1.DrawAxes();
+        completed = integrate(h, stepTolerance(Eps, A));
+    }
+    if (!completed)
+        message(Messages::TooManySteps);
+}
+
+bool TChild5::integrate(double h, double tolerance)
+{
+    State4 s{x0, xx0, y0, yy0};
+    double t = 0;
+    for (int steps = 0; TMax - h >= t; ++steps) {
+        if (steps == maxSteps)
+            return false;
+        const double xPrev = s[0];
+        const double yPrev = s[2];
+        const double used = Runge(s, h, t, tolerance);
+        ImgGraph1.MoveToXY(t, xPrev);
+        ImgGraph1.LineToXY(clNavy, 2, t + used, s[0]);
+        // The damper after the load, so its curve lies on top where they cross.
+        ImgGraph1.MoveToXY(t, yPrev);
+        ImgGraph1.LineToXY(clRed, 2, t + used, s[2]);
+        t += used;
+    }
+    return true;
+}
+
+void TChild5::clearClick()
+{
+    ImgGraph1.ClearGraph();
+}
+
+void TChild5::masClick()
+{
+    NeedScale = true;
+    viewClick();
+}
+
+void TChild5::IncMasClick()
+{
+    ImgGraph1.ScaleAxis('V', 2);
+    viewClick();
+}
+
+void TChild5::DecMasClick()
+{
+    ImgGraph1.ScaleAxis('V', 0.5);
+    viewClick();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// TChild5: the load with a linear resonant dynamic damper, integrated step by
+// step with the adaptive Kutta–Merson method; x(t) of the load in navy and y(t)
+// of the damper in red on one view, erased at every display.
+
+#include "casewindow.h"
+#include "dampermodel.h"
+
+class TChild5 : public CaseWindow, public DamperParameters {
+public:
+    TChild5();
+
+    TImgGraph ImgGraph1{497, 202};
+
+    void viewClick() override;
+    void clearClick() override; // "Очистить": the view only
+    void masClick() override;
+    void IncMasClick();
+    void DecMasClick();
+    bool hasCommand(Command) const override { return true; }
+    std::vector<TImgGraph *> views() override { return {&ImgGraph1}; }
+    TImgGraph *graph1() { return &ImgGraph1; }
+
+    // One integration step with the given local error tolerance and this
+    // window's equations.
+    double Runge(State4 &s, double &h, double t, double tolerance) const;
+
+    // M, K, b, F, om, m, k come with DamperParameters.
+    double x0 = 0;
+    double xx0 = 0;
+    double n = 0;
+    double y0 = 0;
+    double yy0 = 0;
+    double TMax = 0;  // end of the time axis, set by a rescaling display
+    double Eps = 0;   // local error tolerance of the integrator, for amplitudes of 1 and more
+    RightHandSides Deriv;
+
+    // A display stops after this many steps, so that no input can freeze it.
+    int maxSteps = 1000000;
+
+protected:
+    void dispatch(Command command) override;
+
+private:
+    void FormCreate();
+    // Steps from the initial state up to TMax, drawing both positions; false
+    // when the step budget ran out first.
+    bool integrate(double h, double tolerance);
+};
+
+// The tolerance of a display whose amplitude estimate is A: Eps*min(1, |A|),
+// so that a small motion is integrated as finely, relative to its size, as a
+// motion of 1. A zero estimate gives nothing to scale by, and Eps stays.
+double stepTolerance(double Eps, double A);

@@ -1,0 +1,40 @@
+#pragma once
+// The windows of forced motion (cases 3 and 4): x(t) with its forced and free
+// parts on the left view, redrawn alone on every display, and the
+// amplitude-frequency response on the right, one curve per display in the
+// colours of the queue.
+
+#include "colorcasewindow.h"
+#include "workguard.h"
+
+class ForcedCaseWindow : public ColorCaseWindow {
+public:
+    double TMax = 0;  // end of the time axis, set by a rescaling display
+    double OmMax = 0; // end of the frequency axis, set by a rescaling display
+
+protected:
+    // The clear command draws the axes whether or not the windows are set.
+    bool axesOnClear() const override { return true; }
+
+    // The work guard of both axes; only the first failing one is reported.
+    bool checkAxisSteps(double timeSpan, double frequencySpan)
+    {
+        return checkTimeSteps(timeSpan) && checkFrequencySteps(frequencySpan);
+    }
+
+    // ClearGraph and DrawAxes on the x(t) view.
+    void redrawTimeAxes()
+    {
+        ImgGraph1.ClearGraph();
+        ImgGraph1.DrawAxes();
+    }
+
+    // One curve on the x(t) view: from its value at 0, a point every 0.1 up to TMax.
+    template <class Position>
+    void drawTimeCurve(TColor c, int width, Position x)
+    {
+        ImgGraph1.MoveToXY(0, x(0.0));
+        for (double t = DisplayStep; t <= TMax; t += DisplayStep)
+            ImgGraph1.LineToXY(c, width, t, x(t));
+    }
+};

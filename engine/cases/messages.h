@@ -1,0 +1,24 @@
+#pragma once
+// Every text a case window shows in a box. M, K, D and om are Latin letters.
+
+#include "checkedmath.h"
+
+#include <string>
+
+namespace Messages {
+inline const std::string BadInput = "Неверный ввод параметров";
+inline const std::string Redraw = "будет перерисовка";
+inline const std::string BadM = "недопустимое значение M";
+inline const std::string BadK = "недопустимое значение K";
+inline const std::string BadOm = "недопустимое значение om";
+// The sixth letter is a Latin p.
+inline const std::string BadInitial = "Некорpектные начальные условия";
+inline const std::string Overdamped = "D>=0";
+// The work guards, so that no input can freeze the program.
+inline const std::string LongTimeAxis = "слишком длинная ось времени: больше миллиона точек";
+inline const std::string LongFrequencyAxis = "слишком длинная ось частот: больше миллиона точек";
+inline const std::string TooManySteps = "слишком много шагов интегрирования";
+} // namespace Messages
+
+// The text of the default error box for an arithmetic fault.
+std::string faultText(ArithmeticFault::Kind kind);

@@ -1,0 +1,34 @@
+#include "phasecasewindow.h"
+
+#include "workguard.h"
+
+void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x0, double xx0)
+{
+    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
+        return;
+    const TColor c = PopColor();
+    if (NeedScale)
+        scaleToMotion(motion, n);
+    drawMotion(motion, c, x0, xx0);
+}
+
+void PhaseCaseWindow::scaleToMotion(const FreeMotion &motion, double n)
+{
+    TMax = periodsSpan(motion.omega, n);
+    ImgGraph1.SetFreshWorld(timeWindow(TMax, motion.A));
+    ImgGraph1.DrawAxes();
+    ImgGraph2.SetFreshWorld(phaseWindow(motion));
+    ImgGraph2.DrawAxes();
+    NeedScale = false;
+}
+
+void PhaseCaseWindow::drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0)
+{
+    ImgGraph1.MoveToXY(0, x0);
+    ImgGraph2.MoveToXY(x0, xx0);
+    for (double t = DisplayStep; t <= TMax; t += DisplayStep) {
+        const double x = motion.position(t);
+        ImgGraph1.LineToXY(c, 2, t, x);
+        ImgGraph2.LineToXY(c, 2, x, motion.velocity(t));
+    }
+}

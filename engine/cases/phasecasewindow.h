@@ -1,0 +1,22 @@
+#pragma once
+// The windows of unforced motion (cases 1 and 2): x(t) on the left view, the
+// phase portrait on the right, both drawn in one colour over n periods.
+
+#include "colorcasewindow.h"
+#include "freemotion.h"
+
+class PhaseCaseWindow : public ColorCaseWindow {
+public:
+    double TMax = 0; // end of the time axis, set by a rescaling display
+
+protected:
+    // The display of a motion that passed its checks: the work guard, the
+    // colour, the world windows when NeedScale is set, the curves.
+    void displayMotion(const FreeMotion &motion, double n, double x0, double xx0);
+
+private:
+    // TMax, both world windows and their axes from the motion; clears NeedScale.
+    void scaleToMotion(const FreeMotion &motion, double n);
+    // From the initial state, points every 0.1 up to TMax on both views.
+    void drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0);
+};
