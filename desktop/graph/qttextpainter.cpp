@@ -58,20 +58,31 @@ QImage wrapBitmap(const Bitmap &bitmap)
                           bitmap.height(), bitmap.width() * 4, QImage::Format_RGB32));
 }
 
+const QtTextPainter::Face &QtTextPainter::faceOf(const Font &font)
+{
+    const auto key = std::make_pair(font.name, font.points);
+    auto it = m_faces.find(key);
+    if (it == m_faces.end()) {
+        const QFont q = toQFont(font, false);
+        it = m_faces.emplace(key, Face{q, QFontMetrics(q, &measuringDevice())}).first;
+    }
+    return it->second;
+}
+
 TextSize QtTextPainter::measure(const Font &font, std::string_view text)
 {
-    const QFontMetrics metrics(toQFont(font, false), &measuringDevice());
+    const QFontMetrics &metrics = faceOf(font).metrics;
     return {metrics.horizontalAdvance(textOf(text)), metrics.height()};
 }
 
 void QtTextPainter::paint(Bitmap &bitmap, int x, int y, const Font &font, std::string_view text)
 {
+    const Face &face = faceOf(font);
     QImage image = wrapBitmap(bitmap);
     QPainter painter(&image);
-    const QFont q = toQFont(font, false);
-    painter.setFont(q);
+    painter.setFont(face.font);
     painter.setPen(QColor(toRgb(font.color)));
-    painter.drawText(x, y + QFontMetrics(q, &measuringDevice()).ascent(), textOf(text));
+    painter.drawText(x, y + face.metrics.ascent(), textOf(text));
 }
 
 QtTextPainter &QtTextPainter::instance()

@@ -6,7 +6,12 @@
 #include "textpainter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+
+#include <map>
+#include <string>
+#include <utility>
 
 class QtTextPainter : public TextPainter {
 public:
@@ -15,6 +20,16 @@ public:
 
     // The one painter every view shares.
     static QtTextPainter &instance();
+
+private:
+    struct Face {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    // Fonts are resolved once per name and size: labels come by the thousand.
+    const Face &faceOf(const Font &font);
+
+    std::map<std::pair<std::string, int>, Face> m_faces;
 };
 
 // The Qt font of an engine font; glyphs without antialiasing for the exact
