@@ -20,7 +20,7 @@ template <class Window>
 void prepare(Window &w, bool rescale)
 {
     if constexpr (std::is_base_of_v<ColorCaseWindow, Window>) {
-        if (rescale || w.colors().empty())
+        if (rescale || w.Colors.empty())
             w.clearClick();
     }
     if (rescale)

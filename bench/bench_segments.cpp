@@ -31,7 +31,7 @@ void Case1LongAxis(benchmark::State &state)
     const long long segments = segmentsOf(w);
     for (auto _ : state) {
         state.PauseTiming();
-        if (w.colors().empty())
+        if (w.Colors.empty())
             w.clearClick();
         state.ResumeTiming();
         w.runCommand([&] { w.viewClick(); });
@@ -47,11 +47,11 @@ void QPainterSamePolylines(benchmark::State &state)
     TChild1 w;
     w.n = LongAxisPeriods;
     GraphRecorder ops1, ops2;
-    w.graph1()->setObserver(&ops1);
-    w.graph2()->setObserver(&ops2);
+    w.ImgGraph1.setObserver(&ops1);
+    w.ImgGraph2.setObserver(&ops2);
     w.runCommand([&] { w.viewClick(); });
     std::vector<QPolygon> polylines;
-    for (auto [graph, ops] : {std::pair{w.graph1(), &ops1}, std::pair{w.graph2(), &ops2}}) {
+    for (auto [graph, ops] : {std::pair{&w.ImgGraph1, &ops1}, std::pair{&w.ImgGraph2, &ops2}}) {
         QPolygon points;
         for (const GraphOp &op : ops->ops()) {
             const PixelPoint p = graph->WorldToPixel(op.x, op.y);

@@ -19,7 +19,6 @@ public:
     void DecMasClick();
     bool hasCommand(Command) const override { return true; }
     std::vector<TImgGraph *> views() override { return {&ImgGraph1}; }
-    TImgGraph *graph1() { return &ImgGraph1; }
 
     // One integration step with the given local error tolerance and this
     // window's equations.

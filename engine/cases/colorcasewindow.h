@@ -21,10 +21,6 @@ public:
     void masClick() override;
     std::vector<TImgGraph *> views() override { return {&ImgGraph1, &ImgGraph2}; }
 
-    const std::deque<TColor> &colors() const { return Colors; }
-    TImgGraph *graph1() { return &ImgGraph1; }
-    TImgGraph *graph2() { return &ImgGraph2; }
-
 protected:
     // The common part of creation, after the window has stored its defaults:
     // NeedScale, a full colour queue, the graph font on both views.

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(Child1->isVisible());
         QCOMPARE(Child1->logic().x0, 2.0);
         QCOMPARE(Child1->view1()->image(), picture);
-        QCOMPARE(Child1->logic().colors().size(), size_t(2));
+        QCOMPARE(Child1->logic().Colors.size(), size_t(2));
         setMessageSink(previous);
     }
 

@@ -64,9 +64,9 @@ private slots:
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::BadInput});
         QCOMPARE(f.field(TagM), 1.0);
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.w.NeedScale);
-        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1) + inkOn(&f.w.ImgGraph2), 0);
 
     }
 
@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(lineOps(f.ops1).size(), size_t(188));
         QCOMPARE(f.firstLineColor(f.ops1), clNavy);
         QCOMPARE(f.firstLineColor(f.ops2), clNavy);
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         // and the axes were redrawn, since the windows are set.
-        QVERIFY(isColor(f.w.graph1()->bitmap(), 10, 50, clBlack));
+        QVERIFY(isColor(f.w.ImgGraph1.bitmap(), 10, 50, clBlack));
     }
 
     void fifthDisplayRedrawsBeforeItsChecks()
@@ -116,7 +116,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.texts, (Texts{Messages::Redraw, Messages::BadM}));
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(lineOps(f.ops1).empty());
     }
 
@@ -126,17 +126,17 @@ private slots:
         f.unfocus();
         f.display();
         f.display();
-        const WorldWindow before = f.w.graph1()->world();
+        const WorldWindow before = f.w.ImgGraph1.world();
         f.clear();
         QVERIFY(lineOps(f.ops1).empty());
-        QVERIFY(isColor(f.w.graph1()->bitmap(), 10, 50, clBlack)); // the axis at t = 0
-        QVERIFY(isColor(f.w.graph2()->bitmap(), 105, 50, clBlack));
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QVERIFY(isColor(f.w.ImgGraph1.bitmap(), 10, 50, clBlack)); // the axis at t = 0
+        QVERIFY(isColor(f.w.ImgGraph2.bitmap(), 105, 50, clBlack));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         f.set(Tagx0, "1");
         f.unfocus();
         f.display();
         QCOMPARE(f.firstLineColor(f.ops1), clNavy);
-        QCOMPARE(f.w.graph1()->world(), before);
+        QCOMPARE(f.w.ImgGraph1.world(), before);
     }
 
     void clearBeforeAnyDisplayDrawsNoAxes()
@@ -144,7 +144,7 @@ private slots:
         Case1 f;
         f.clear();
         QVERIFY(f.messages.texts.empty());
-        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1) + inkOn(&f.w.ImgGraph2), 0);
     }
 
     void rescaleFollowsTheParameters()
@@ -159,11 +159,11 @@ private slots:
         f.display(); // into the old windows, up to the old TMax
         QCOMPARE(f.w.TMax, 6 * std::numbers::pi);
         f.rescale();
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QCOMPARE(f.firstLineColor(f.ops1), clNavy);
         QCOMPARE(f.w.TMax, 3 * std::numbers::pi);
-        QCOMPARE(f.w.graph1()->world(), (WorldWindow{0, 3 * std::numbers::pi, -2, 2}));
-        QCOMPARE(f.w.graph2()->world(), (WorldWindow{-2, 2, -4, 4}));
+        QCOMPARE(f.w.ImgGraph1.world(), (WorldWindow{0, 3 * std::numbers::pi, -2, 2}));
+        QCOMPARE(f.w.ImgGraph2.world(), (WorldWindow{-2, 2, -4, 4}));
         QVERIFY(!f.w.NeedScale);
     }
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(f.messages.texts, Texts{Messages::BadK});
         QVERIFY(f.w.NeedScale);
         f.clear(); // windows 1 and 2 draw no axes while NeedScale is set
-        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1) + inkOn(&f.w.ImgGraph2), 0);
     }
 
     void validation_data()
@@ -235,11 +235,11 @@ private slots:
         f.display();
         if (message.isEmpty()) {
             QVERIFY(f.messages.texts.empty());
-            QCOMPARE(f.w.colors().size(), size_t(3));
+            QCOMPARE(f.w.Colors.size(), size_t(3));
             return;
         }
         QCOMPARE(f.messages.texts, textsOf(message));
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.w.NeedScale);
         QVERIFY(f.ops1.ops().empty());
         // The next good display takes the colour the stopped one would have had.

@@ -26,9 +26,9 @@ private slots:
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
         QCOMPARE(f.messages.texts, f.messages.faults);
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QVERIFY(f.w.NeedScale);
-        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1) + inkOn(&f.w.ImgGraph2), 0);
     }
 
     void negativePeriodsDrawNoCurve()
@@ -38,7 +38,7 @@ private slots:
         f.unfocus();
         f.display();
         QVERIFY(f.messages.texts.empty());
-        QCOMPARE(f.w.graph1()->world().XMax, -4 * std::numbers::pi);
+        QCOMPARE(f.w.ImgGraph1.world().XMax, -4 * std::numbers::pi);
         QVERIFY(lineOps(f.ops1).empty());
         QCOMPARE(f.ops1.ops().size(), size_t(1)); // the pen is placed
     }
@@ -50,7 +50,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::LongTimeAxis});
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.w.NeedScale);
         // Once scaled, the stored axis decides: a changed n no longer matters.
         f.set(Tagn, "3");
@@ -60,7 +60,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::LongTimeAxis});
-        QCOMPARE(f.w.colors().size(), size_t(2));
+        QCOMPARE(f.w.Colors.size(), size_t(2));
     }
 
     void defaultDisplay()
@@ -70,8 +70,8 @@ private slots:
         f.display();
         const double TMax = 6 * std::numbers::pi;
         QCOMPARE(f.w.TMax, TMax);
-        QCOMPARE(f.w.graph1()->world(), (WorldWindow{0, TMax, -3, 3}));
-        QCOMPARE(f.w.graph2()->world(), (WorldWindow{-3, 3, -3, 3}));
+        QCOMPARE(f.w.ImgGraph1.world(), (WorldWindow{0, TMax, -3, 3}));
+        QCOMPARE(f.w.ImgGraph2.world(), (WorldWindow{-3, 3, -3, 3}));
         QVERIFY(!f.w.NeedScale);
 
         const auto &ops1 = f.ops1.ops();
@@ -97,10 +97,10 @@ private slots:
         // The circle goes down first: negative velocity after the start.
         QVERIFY(ops2[1].y < 0);
         // and the curve is on the picture, in navy, on top of the axes.
-        QVERIFY(inkIn(f.w.graph1()->bitmap(), Rect{20, 20, 170, 170}) > 300);
-        QVERIFY(isColor(f.w.graph1()->bitmap(), 10, 10, clNavy) ||
-                isColor(f.w.graph1()->bitmap(), 11, 10, clNavy) ||
-                isColor(f.w.graph1()->bitmap(), 10, 11, clNavy));
+        QVERIFY(inkIn(f.w.ImgGraph1.bitmap(), Rect{20, 20, 170, 170}) > 300);
+        QVERIFY(isColor(f.w.ImgGraph1.bitmap(), 10, 10, clNavy) ||
+                isColor(f.w.ImgGraph1.bitmap(), 11, 10, clNavy) ||
+                isColor(f.w.ImgGraph1.bitmap(), 10, 11, clNavy));
     }
 
     void signOfTheAmplitude_data()
@@ -127,11 +127,11 @@ private slots:
         f.w.xx0 = xx0;
         f.unfocus();
         f.display();
-        QCOMPARE(f.w.graph2()->world(), phase);
-        QCOMPARE(f.w.graph1()->world().YMin, phase.XMin);
+        QCOMPARE(f.w.ImgGraph2.world(), phase);
+        QCOMPARE(f.w.ImgGraph1.world().YMin, phase.XMin);
         QVERIFY(std::abs(lineOps(f.ops1)[0].y - firstX) < 1e-12);
         // A negative amplitude turns the axis over: x0 = -3 starts at the top.
-        QTEST(int(f.w.graph1()->WorldToPixel(0, x0).y), "startRow");
+        QTEST(int(f.w.ImgGraph1.WorldToPixel(0, x0).y), "startRow");
         // The phase portrait leaves its start towards the sign of xx0 ... or of -x0.
         const double firstPhaseX = lineOps(f.ops2)[0].x;
         QVERIFY(xx0 != 0 ? (firstPhaseX - x0) * xx0 > 0 : (firstPhaseX - x0) * x0 < 0);

@@ -25,8 +25,8 @@ private slots:
         f.display();
         QVERIFY(f.messages.texts.empty());
         QVERIFY(near(f.w.TMax, 44.16, 5e-3));
-        const WorldWindow w1 = f.w.graph1()->world();
-        const WorldWindow w2 = f.w.graph2()->world();
+        const WorldWindow w1 = f.w.ImgGraph1.world();
+        const WorldWindow w2 = f.w.ImgGraph2.world();
         QCOMPARE(w1.XMax, f.w.TMax);
         QVERIFY(near(w1.YMax, 1.550, 5e-4) && w1.YMin == -w1.YMax);
         QCOMPARE(w2.XMax, w1.YMax);
@@ -76,7 +76,7 @@ private slots:
             return;
         }
         QCOMPARE(f.messages.texts, textsOf(message));
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.ops1.ops().empty());
     }
 
@@ -110,9 +110,9 @@ private slots:
         f.unfocus();
         f.display();
         const auto lines1 = lineOps(f.ops1);
-        QVERIFY(std::abs(lines1.back().y) > f.w.graph1()->world().YMax);
+        QVERIFY(std::abs(lines1.back().y) > f.w.ImgGraph1.world().YMax);
         // Nothing is painted in the margins.
-        const Bitmap &image = f.w.graph1()->bitmap();
+        const Bitmap &image = f.w.ImgGraph1.bitmap();
         for (int x = 0; x < 210; ++x)
             for (int y : {0, 5, 205, 209})
                 QVERIFY((image.pixel(x, y) & 0xFFFFFF) != 0x000080);
@@ -131,16 +131,16 @@ private slots:
         f1.unfocus();
         f1.display();
         QCOMPARE(f2.w.TMax, f1.w.TMax);
-        QCOMPARE(f2.w.graph1()->world(), f1.w.graph1()->world());
-        QCOMPARE(f2.w.graph2()->world(), f1.w.graph2()->world());
+        QCOMPARE(f2.w.ImgGraph1.world(), f1.w.ImgGraph1.world());
+        QCOMPARE(f2.w.ImgGraph2.world(), f1.w.ImgGraph2.world());
         const auto a = f1.ops1.ops(), b = f2.ops1.ops();
         QCOMPARE(a.size(), b.size());
         for (size_t i = 0; i < a.size(); ++i) {
             QCOMPARE(a[i].x, b[i].x);
             QVERIFY(near(a[i].y, b[i].y, 1e-12));
         }
-        QCOMPARE(f2.w.graph1()->bitmap(), f1.w.graph1()->bitmap());
-        QCOMPARE(f2.w.graph2()->bitmap(), f1.w.graph2()->bitmap());
+        QCOMPARE(f2.w.ImgGraph1.bitmap(), f1.w.ImgGraph1.bitmap());
+        QCOMPARE(f2.w.ImgGraph2.bitmap(), f1.w.ImgGraph2.bitmap());
     }
 
     void startingAtZeroWithNegativeVelocity()
@@ -151,7 +151,7 @@ private slots:
         f.unfocus();
         f.display();
         const double omega1 = std::sqrt(1 - 0.09 * 0.09);
-        QVERIFY(near(f.w.graph1()->world().YMax, -1.25 / omega1, 1e-12)); // A, signed
+        QVERIFY(near(f.w.ImgGraph1.world().YMax, -1.25 / omega1, 1e-12)); // A, signed
         QVERIFY(lineOps(f.ops1)[0].y < 0);  // the curve starts downwards
         QVERIFY(lineOps(f.ops2)[0].x < 0);  // and leaves (0, -1.25) towards negative x
         QCOMPARE(f.ops2.ops()[0].y, -1.25);
@@ -166,7 +166,7 @@ private slots:
         f.w.b = 2;
         f.display();
         QCOMPARE(f.messages.texts, (Texts{Messages::Redraw, Messages::Overdamped}));
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
     }
 };
 

@@ -28,9 +28,9 @@ private slots:
         QVERIFY(f.messages.texts.empty());
         QCOMPARE(f.w.TMax, 3 * pi);
         QCOMPARE(f.w.OmMax, 4.0);
-        const WorldWindow w1 = f.w.graph1()->world();
+        const WorldWindow w1 = f.w.ImgGraph1.world();
         QVERIFY(near(w1.YMax, 1.306, 5e-4) && w1.YMin == -w1.YMax && w1.XMax == 3 * pi);
-        const WorldWindow w2 = f.w.graph2()->world();
+        const WorldWindow w2 = f.w.ImgGraph2.world();
         QCOMPARE(w2.XMax, 4.0);
         QCOMPARE(w2.YMin, 0.0);
         QVERIFY(near(w2.YMax, 6.098, 5e-4));
@@ -103,9 +103,9 @@ private slots:
         f.unfocus();
         f.display();
         QVERIFY(f.messages.texts.empty());
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QCOMPARE(f.w.TMax, 3 * pi);
-        QVERIFY(near(f.w.graph1()->world().YMax, 2.5 * 3 * pi / 4, 1e-12));
+        QVERIFY(near(f.w.ImgGraph1.world().YMax, 2.5 * 3 * pi / 4, 1e-12));
         const auto curves = polylines(f.ops1);
         QCOMPARE(curves.size(), size_t(1));
         QCOMPARE(curves[0][0].y, 0.0);
@@ -142,7 +142,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.texts, textsOf(message));
-        QCOMPARE(f.w.colors().size(), size_t(message.isEmpty() ? 3 : 4));
+        QCOMPARE(f.w.Colors.size(), size_t(message.isEmpty() ? 3 : 4));
     }
 
     void responsesPileUpThenTheFifthRedraws()
@@ -168,17 +168,17 @@ private slots:
         Case3 f;
         f.unfocus();
         f.display();
-        const WorldWindow w1 = f.w.graph1()->world(), w2 = f.w.graph2()->world();
+        const WorldWindow w1 = f.w.ImgGraph1.world(), w2 = f.w.ImgGraph2.world();
         f.w.K = 9;
         f.display();
         QCOMPARE(f.w.TMax, 3 * pi);
         QCOMPARE(f.w.OmMax, 4.0);
-        QCOMPARE(f.w.graph1()->world(), w1);
-        QCOMPARE(f.w.graph2()->world(), w2);
+        QCOMPARE(f.w.ImgGraph1.world(), w1);
+        QCOMPARE(f.w.ImgGraph2.world(), w2);
         f.rescale();
         QCOMPARE(f.w.OmMax, 5.0);
         QCOMPARE(f.w.TMax, 3 * 2 * pi / 3); // omega = omega0 = 3: resonance
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
     }
 
     void clearDrawsAxesEvenBeforeTheFirstDisplay()
@@ -186,13 +186,13 @@ private slots:
         Case3 f;
         f.clear();
         QVERIFY(f.messages.texts.empty()); // unset windows: nothing to draw, no fault
-        QCOMPARE(inkOn(f.w.graph1()) + inkOn(f.w.graph2()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1) + inkOn(&f.w.ImgGraph2), 0);
         f.rescale();
         QVERIFY(f.messages.texts.empty());
         f.clear();
         QVERIFY(f.ops1.ops().empty());
-        QVERIFY(isColor(f.w.graph2()->bitmap(), 10, 50, clBlack)); // the response's axis
-        QVERIFY(inkOn(f.w.graph1()) > 100);
+        QVERIFY(isColor(f.w.ImgGraph2.bitmap(), 10, 50, clBlack)); // the response's axis
+        QVERIFY(inkOn(&f.w.ImgGraph1) > 100);
     }
 
     void zeroForceFaultsWhenTheResponseAxesAreDrawn()
@@ -203,11 +203,11 @@ private slots:
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
 
-        QCOMPARE(f.w.colors().size(), size_t(3)); // the colour is spent
+        QCOMPARE(f.w.Colors.size(), size_t(3)); // the colour is spent
         QVERIFY(f.w.NeedScale);
         QCOMPARE(f.w.OmMax, 4.0);
-        QVERIFY(inkOn(f.w.graph1()) > 0); // the time axes were drawn before the fault
-        QCOMPARE(inkOn(f.w.graph2()), 0);
+        QVERIFY(inkOn(&f.w.ImgGraph1) > 0); // the time axes were drawn before the fault
+        QCOMPARE(inkOn(&f.w.ImgGraph2), 0);
     }
 
     void zeroPeriodsIsAFault()
@@ -217,7 +217,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QVERIFY(f.w.NeedScale);
     }
 
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(f.messages.texts.size(), size_t(1));
         QTEST(qs(f.messages.texts[0]), "message");
 
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.ops1.ops().empty() && f.ops2.ops().empty());
     }
 };

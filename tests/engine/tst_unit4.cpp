@@ -27,9 +27,9 @@ private slots:
         const double omega1 = std::sqrt(1 - 0.0625);
         QVERIFY(near(f.w.TMax, 19.468, 5e-4));
         QVERIFY(near(f.w.OmMax, omega1 + 2, 1e-15));
-        const WorldWindow w1 = f.w.graph1()->world();
+        const WorldWindow w1 = f.w.ImgGraph1.world();
         QVERIFY(near(w1.YMax, 1.0784, 5e-4) && w1.YMin == -w1.YMax);
-        const WorldWindow w2 = f.w.graph2()->world();
+        const WorldWindow w2 = f.w.ImgGraph2.world();
         QVERIFY(near(w2.YMax, 4.396, 5e-4));
         QCOMPARE(w2.YMin, 0.0);
 
@@ -110,7 +110,7 @@ private slots:
         f.w.b = 3;
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::Overdamped});
-        QVERIFY(f.w.colors().empty());
+        QVERIFY(f.w.Colors.empty());
         f.w.b = 0.5;
         f.display();
         QCOMPARE(f.messages.texts, (Texts{Messages::Overdamped, Messages::Redraw}));
@@ -125,23 +125,23 @@ private slots:
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
 
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QVERIFY(f.w.NeedScale);
         // TMax, the time window and OmMax were set before the response's top failed.
         QVERIFY(near(f.w.TMax, 3 * 2 * std::numbers::pi / 1, 1e-12));
-        QCOMPARE(f.w.graph1()->world().XMax, f.w.TMax);
+        QCOMPARE(f.w.ImgGraph1.world().XMax, f.w.TMax);
         QCOMPARE(f.w.OmMax, 3.0);
-        QVERIFY(inkOn(f.w.graph1()) > 0);
-        QCOMPARE(inkOn(f.w.graph2()), 0);
+        QVERIFY(inkOn(&f.w.ImgGraph1) > 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph2), 0);
 
         // Once scaled with friction, no friction is drawn into the old windows.
         f.w.b = 0.5;
         f.display();
-        const WorldWindow w2 = f.w.graph2()->world();
+        const WorldWindow w2 = f.w.ImgGraph2.world();
         f.w.b = 0;
         f.display();
 
-        QCOMPARE(f.w.graph2()->world(), w2);
+        QCOMPARE(f.w.ImgGraph2.world(), w2);
         QCOMPARE(polylines(f.ops2).size(), size_t(2));
     }
 
@@ -154,7 +154,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
-        QCOMPARE(f.w.colors().size(), size_t(4));
+        QCOMPARE(f.w.Colors.size(), size_t(4));
         QVERIFY(f.ops1.ops().empty());
     }
 
@@ -165,7 +165,7 @@ private slots:
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.faults.size(), 1);
-        QCOMPARE(f.w.colors().size(), size_t(3));
+        QCOMPARE(f.w.Colors.size(), size_t(3));
         QVERIFY(f.w.NeedScale);
     }
 
@@ -176,7 +176,7 @@ private slots:
         f.unfocus();
         f.display();
         QVERIFY(f.messages.texts.empty());
-        QVERIFY(f.w.graph2()->world().YMax < 0);
+        QVERIFY(f.w.ImgGraph2.world().YMax < 0);
         for (const GraphOp &op : f.ops2.ops())
             QVERIFY(op.y < 0);
     }

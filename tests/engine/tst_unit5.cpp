@@ -64,7 +64,7 @@ private slots:
         Case5 f;
         BusyWatch watch;
         watch.busy = &f.busy;
-        f.w.graph1()->setObserver(&watch);
+        f.w.ImgGraph1.setObserver(&watch);
         // Count the attempts: each evaluates the first right-hand side five times.
         int evaluations = 0;
         const RightHandSide first = f.w.Deriv[0];
@@ -76,7 +76,7 @@ private slots:
         f.display();
         QVERIFY(f.messages.texts.empty());
         QCOMPARE(f.w.TMax, 24 * pi);
-        QCOMPARE(f.w.graph1()->world(), (WorldWindow{0, 24 * pi, -7.5, 7.5}));
+        QCOMPARE(f.w.ImgGraph1.world(), (WorldWindow{0, 24 * pi, -7.5, 7.5}));
         QVERIFY(watch.visibleWhileDrawing);
         QVERIFY(!f.busy);
 
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(f.w.TMax, 24 * pi);
         f.rescale();
         QCOMPARE(f.w.TMax, 12 * pi);
-        QVERIFY(std::abs(f.w.graph1()->world().YMax - 1.2 / 7.08) < 1e-12);
+        QVERIFY(std::abs(f.w.ImgGraph1.world().YMax - 1.2 / 7.08) < 1e-12);
     }
 
     void validation_data()
@@ -179,7 +179,7 @@ private slots:
         Case5 f;
         f.unfocus();
         f.display();
-        const Bitmap before = f.w.graph1()->bitmap();
+        const Bitmap before = f.w.ImgGraph1.bitmap();
         f.w.M = M;
         f.w.K = K;
         f.w.om = om;
@@ -189,7 +189,7 @@ private slots:
             return;
         }
         QCOMPARE(f.messages.texts, textsOf(message));
-        QCOMPARE(f.w.graph1()->bitmap(), before); // nothing erased or drawn
+        QCOMPARE(f.w.ImgGraph1.bitmap(), before); // nothing erased or drawn
     }
 
     void aChangedPeriodCountKeepsTheOldAxis()
@@ -210,17 +210,17 @@ private slots:
         f.unfocus();
         // Before the first display it has no lasting effect.
         f.w.run(Command::IncMas);
-        QCOMPARE(f.w.graph1()->world(), (WorldWindow{0, 24 * pi, -7.5, 7.5}));
+        QCOMPARE(f.w.ImgGraph1.world(), (WorldWindow{0, 24 * pi, -7.5, 7.5}));
         f.w.run(Command::IncMas);
-        QCOMPARE(f.w.graph1()->world().YMax, 15.0);
+        QCOMPARE(f.w.ImgGraph1.world().YMax, 15.0);
         QVERIFY(!f.ops1.ops().empty()); // redrawn
         f.w.run(Command::DecMas);
         f.w.run(Command::DecMas);
-        QCOMPARE(f.w.graph1()->world().YMin, -3.75);
+        QCOMPARE(f.w.ImgGraph1.world().YMin, -3.75);
         f.display();
-        QCOMPARE(f.w.graph1()->world().YMin, -3.75); // stays until a rescale
+        QCOMPARE(f.w.ImgGraph1.world().YMin, -3.75); // stays until a rescale
         f.rescale();
-        QCOMPARE(f.w.graph1()->world().YMax, 7.5);
+        QCOMPARE(f.w.ImgGraph1.world().YMax, 7.5);
         QVERIFY(f.messages.texts.empty());
     }
 
@@ -230,12 +230,12 @@ private slots:
         f.unfocus();
         f.display();
         const auto first = f.ops1.ops();
-        const Bitmap picture = f.w.graph1()->bitmap();
+        const Bitmap picture = f.w.ImgGraph1.bitmap();
         f.display();
         QCOMPARE(f.ops1.ops().size(), first.size());
         for (size_t i = 0; i < first.size(); ++i)
             QVERIFY(f.ops1.ops()[i].x == first[i].x && f.ops1.ops()[i].y == first[i].y);
-        QCOMPARE(f.w.graph1()->bitmap(), picture);
+        QCOMPARE(f.w.ImgGraph1.bitmap(), picture);
     }
 
     void clearErasesTheViewOnly()
@@ -244,7 +244,7 @@ private slots:
         f.unfocus();
         f.display();
         f.clear();
-        QCOMPARE(inkOn(f.w.graph1()), 0);
+        QCOMPARE(inkOn(&f.w.ImgGraph1), 0);
         QVERIFY(!f.w.NeedScale);
     }
 
@@ -266,7 +266,7 @@ private slots:
         Case5 f;
         f.unfocus();
         f.w.run(Command::IncMas);
-        const Bitmap before = f.w.graph1()->bitmap();
+        const Bitmap before = f.w.ImgGraph1.bitmap();
         if (name == "k") {
             f.w.b = 0; // and K = M*om^2 while m*om^2 != k
             f.w.M = 1;
@@ -277,9 +277,9 @@ private slots:
 
         QVERIFY(!f.busy);
         if (erased)
-            QVERIFY(f.w.graph1()->bitmap() != before);
+            QVERIFY(f.w.ImgGraph1.bitmap() != before);
         else
-            QCOMPARE(f.w.graph1()->bitmap(), before);
+            QCOMPARE(f.w.ImgGraph1.bitmap(), before);
         for (const GraphOp &op : f.ops1.ops())
             QVERIFY(std::isfinite(op.x) && std::isfinite(op.y));
     }
@@ -287,13 +287,13 @@ private slots:
     void aLongRunStopsAtTheStepBudget()
     {
         Case5 f;
-        f.w.graph1()->setObserver(nullptr); // millions of segments
+        f.w.ImgGraph1.setObserver(nullptr); // millions of segments
         f.w.n = 1e9;
         f.unfocus();
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::TooManySteps});
         QVERIFY(!f.busy);
-        QVERIFY(inkIn(f.w.graph1()->bitmap(), Rect{20, 20, 100, 160}) > 0);
+        QVERIFY(inkIn(f.w.ImgGraph1.bitmap(), Rect{20, 20, 100, 160}) > 0);
     }
 };
 
