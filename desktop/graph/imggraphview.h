@@ -18,7 +18,6 @@ public:
     // shared text painter. The widget does not own it, and the graph draws
     // nothing after the widget is gone (the windows destroy their engine first).
     void attach(TImgGraph *graph);
-    TImgGraph *graph() const { return m_graph; }
 
     // The exact picture, one pixel per logical pixel (a copy).
     QImage image() const;

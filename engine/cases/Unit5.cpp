@@ -1,6 +1,5 @@
 #include "Unit5.h"
 
-#include "colorcasewindow.h"
 #include "freemotion.h"
 #include "messages.h"
 

@@ -17,7 +17,6 @@ public:
     void masClick() override;
     void IncMasClick();
     void DecMasClick();
-    bool hasCommand(Command) const override { return true; }
     std::vector<TImgGraph *> views() override { return {&ImgGraph1}; }
 
     // One integration step with the given local error tolerance and this

@@ -31,13 +31,7 @@ CaseWindow::CaseWindow() : m_face(&noFace), m_sink(&noMessages) {}
 
 void CaseWindow::run(Command command)
 {
-    if (hasCommand(command))
-        runCommand([&] { dispatch(command); });
-}
-
-bool CaseWindow::hasCommand(Command command) const
-{
-    return command == Command::View || command == Command::Clear || command == Command::Mas;
+    runCommand([&] { dispatch(command); });
 }
 
 void CaseWindow::dispatch(Command command)

@@ -30,6 +30,9 @@ public:
     virtual void showBusy(bool shown) { (void)shown; }
 };
 
+// The font of the bound labels on every graph view.
+inline const Font GraphFont{"TimesNewRoman", 6, clBlack};
+
 // The menu commands of the case windows ("Увеличить" and "Уменьшить": case 5).
 enum class Command { View, Clear, Mas, IncMas, DecMas };
 
@@ -51,7 +54,6 @@ public:
     // Runs a menu command through runCommand; a command the window has not
     // does nothing.
     void run(Command command);
-    virtual bool hasCommand(Command command) const;
     // Runs one command; an arithmetic fault stops it where it happens and is
     // shown in the default error box. Every menu command goes through here.
     void runCommand(const std::function<void()> &command);
@@ -100,6 +102,7 @@ protected:
     bool checkTimeSteps(double span);
     bool checkFrequencySteps(double span);
 
+    // Calls the handler of a command; the base knows the three every window has.
     virtual void dispatch(Command command);
 
 private:

@@ -36,6 +36,3 @@ protected:
     // Windows 1 and 2 draw axes on clear only once a display has set the windows.
     virtual bool axesOnClear() const { return !NeedScale; }
 };
-
-// The font of the bound labels on every graph view.
-inline const Font GraphFont{"TimesNewRoman", 6, clBlack};

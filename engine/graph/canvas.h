@@ -36,7 +36,6 @@ public:
 
     // Null by default; the canvas owns neither.
     void setTextPainter(TextPainter *painter) { m_textPainter = painter; }
-    TextPainter *textPainter() const { return m_textPainter; }
     void setMirror(CanvasMirror *mirror) { m_mirror = mirror; }
 
 private:
