@@ -5,11 +5,10 @@
 #include "Unit3Window.h"
 #include "Unit4Window.h"
 #include "Unit5Window.h"
-#include "graphrecorder.h"
 #include "imggraphview.h"
 #include "messagebox.h"
 #include "parameters.h"
-#include "plotexport.h"
+#include "plotdata.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -120,8 +119,9 @@ Plan parse(const QStringList &arguments)
     return plan;
 }
 
-void write(const QString &path, const QByteArray &data)
+void write(const QString &path, const std::string &text)
 {
+    const QByteArray data = QByteArray::fromStdString(text);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
         throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(path)};
@@ -136,27 +136,17 @@ int runPlot(const QStringList &arguments)
     int status = 0;
     try {
         Plan plan = parse(arguments);
-        const std::vector<TImgGraph *> views = plan.window->engine().views();
-        std::vector<GraphRecorder> recorders(views.size());
-        for (size_t i = 0; i < views.size(); ++i)
-            views[i]->setObserver(&recorders[i]);
-
         for (const auto &step : plan.steps)
             step();
 
-        std::vector<ViewRecord> records;
-        for (size_t i = 0; i < views.size(); ++i)
-            records.push_back({QStringLiteral("ImgGraph%1").arg(i + 1), views[i]->Width(),
-                               views[i]->Height(), views[i]->world(), recorders[i].ops()});
+        const PlotData data = plotDataOf(plan.window->engine(), arguments[0].toInt(),
+                                         plan.window->windowTitle().toStdString(), messages.texts);
         if (!plan.png.isEmpty() && !plan.window->grab().save(plan.png, "PNG"))
             throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(plan.png)};
-        QStringList texts;
-        for (const std::string &text : messages.texts)
-            texts << QString::fromStdString(text);
         if (!plan.json.isEmpty())
-            write(plan.json, plotJson(arguments[0].toInt(), texts, records));
+            write(plan.json, plotJson(data));
         if (!plan.csv.isEmpty())
-            write(plan.csv, plotCsv(records));
+            write(plan.csv, plotCsv(data));
     } catch (const BadCommandLine &bad) {
         std::fprintf(stderr, "talvin-plot: %s; %s\n", bad.reason.toLocal8Bit().constData(), Usage);
         status = 2;

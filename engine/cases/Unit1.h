@@ -1,6 +1,7 @@
 #pragma once
 // TChild1: the autonomous conservative linear oscillator M*x'' + K*x = 0.
 
+#include "measurements.h"
 #include "phasecasewindow.h"
 
 class TChild1 : public PhaseCaseWindow {
@@ -14,6 +15,12 @@ public:
     double x0 = 0;
     double xx0 = 0;
     double n = 0;
+
+protected:
+    std::vector<Quantity> measure(const Curve *x, const FreeMotion &motion) const override
+    {
+        return measureFreeMotion(x, motion);
+    }
 
 private:
     void FormCreate();

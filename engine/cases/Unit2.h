@@ -2,6 +2,7 @@
 // TChild2: the damped harmonic oscillator M*x'' + b*x' + K*x = 0, drawn only
 // while it oscillates (damping below the critical one).
 
+#include "measurements.h"
 #include "phasecasewindow.h"
 
 class TChild2 : public PhaseCaseWindow {
@@ -16,6 +17,12 @@ public:
     double x0 = 0;
     double xx0 = 0;
     double n = 0;
+
+protected:
+    std::vector<Quantity> measure(const Curve *x, const FreeMotion &motion) const override
+    {
+        return measureDampedMotion(x, motion);
+    }
 
 private:
     void FormCreate();

@@ -56,6 +56,10 @@ void TChild3::viewClick()
         drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
     }
     drawResponse(c, omega0);
+
+    const std::vector<Curve> drawn = curvesOf(ImgGraph1.drawn().ops());
+    record(c, resonant ? measureResonantGrowth(lastCurveOf(drawn, clFuchsia), F, omega0)
+                       : measureForcedPart(lastCurveOf(drawn, clBlue), motion.forced, TMax));
 }
 
 void TChild3::scaleToMotion(double omega0, bool resonant, const ForcedMotion &motion)

@@ -54,6 +54,11 @@ void TChild4::viewClick()
     drawTimeCurve(clBlue, 1, [&](double t) { return motion.forced.position(t); });
     drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
     drawResponse(c, h);
+
+    const std::vector<Curve> motions = curvesOf(ImgGraph1.drawn().ops());
+    const std::vector<Curve> responses = curvesOf(ImgGraph2.drawn().ops());
+    record(c, measureDampedForced(lastCurveOf(motions, clFuchsia), lastCurveOf(responses, c),
+                                  motion, F, K, M, TMax));
 }
 
 void TChild4::scaleToMotion(const ForcedMotion &motion)

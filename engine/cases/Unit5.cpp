@@ -1,6 +1,8 @@
 #include "Unit5.h"
 
+#include "curves.h"
 #include "freemotion.h"
+#include "measurements.h"
 #include "messages.h"
 
 #include <algorithm>
@@ -91,6 +93,7 @@ void TChild5::viewClick()
     {
         const BusyLabel busy(face());
         ImgGraph1.ClearGraph();
+        newJournal();
         if (NeedScale) {
             TMax = periodsSpan(om, n);
             ImgGraph1.SetWorld(timeWindow(TMax, A));
@@ -99,6 +102,7 @@ void TChild5::viewClick()
         ImgGraph1.DrawAxes();
         completed = integrate(h, stepTolerance(Eps, A));
     }
+    recordRun();
     if (!completed)
         message(Messages::TooManySteps);
 }
@@ -123,9 +127,17 @@ bool TChild5::integrate(double h, double tolerance)
     return true;
 }
 
+void TChild5::recordRun()
+{
+    const std::vector<Curve> drawn = curvesOf(ImgGraph1.drawn().ops());
+    record(clNavy, measureDamper(lastCurveOf(drawn, clNavy), lastCurveOf(drawn, clRed), *this, TMax),
+           damperTuned(*this));
+}
+
 void TChild5::clearClick()
 {
     ImgGraph1.ClearGraph();
+    newJournal();
 }
 
 void TChild5::masClick()

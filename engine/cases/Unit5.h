@@ -18,6 +18,11 @@ public:
     void IncMasClick();
     void DecMasClick();
     std::vector<TImgGraph *> views() override { return {&ImgGraph1}; }
+    // t on both; x for the load (navy), y for the damper (red).
+    AxisNames axisNames(size_t, TColor colour) const override
+    {
+        return {"t", colour == clRed ? "y" : "x"};
+    }
 
     // One integration step with the given local error tolerance and this
     // window's equations.
@@ -44,6 +49,8 @@ private:
     // Steps from the initial state up to TMax, drawing both positions; false
     // when the step budget ran out first.
     bool integrate(double h, double tolerance);
+    // Measures the curves of this display, the only ones the view shows.
+    void recordRun();
 };
 
 // The tolerance of a display whose amplitude estimate is A: Eps*min(1, |A|),

@@ -3,6 +3,7 @@
 #include "checkedmath.h"
 #include "messages.h"
 #include "numbertext.h"
+#include "parameters.h"
 #include "workguard.h"
 
 #include <cmath>
@@ -166,4 +167,12 @@ bool CaseWindow::checkFrequencySteps(double span)
         return true;
     message(Messages::LongFrequencyAxis);
     return false;
+}
+
+void CaseWindow::record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned)
+{
+    RunRecord run{colour, {}, std::move(quantities), tuned};
+    for (const auto &[tag, field] : m_fields)
+        run.parameters.emplace_back(std::string(parameterName(tag)), *field);
+    m_journal.add(std::move(run));
 }

@@ -5,6 +5,7 @@
 // and the wrapper that turns an arithmetic fault into the default error box.
 
 #include "Imggraph.h"
+#include "journal.h"
 #include "messagesink.h"
 
 #include <functional>
@@ -32,6 +33,12 @@ public:
 
 // The font of the bound labels on every graph view.
 inline const Font GraphFont{"TimesNewRoman", 6, clBlack};
+
+// The names of a view's axes, as its readout shows them.
+struct AxisNames {
+    std::string horizontal;
+    std::string vertical;
+};
 
 // The menu commands of the case windows ("Увеличить" and "Уменьшить": case 5).
 enum class Command { View, Clear, Mas, IncMas, DecMas };
@@ -77,6 +84,11 @@ public:
 
     // The graph views, ImgGraph1 first.
     virtual std::vector<TImgGraph *> views() = 0;
+    // The axes of a view, for a point of a curve in the given colour.
+    virtual AxisNames axisNames(size_t view, TColor colour) const = 0;
+
+    // The runs drawn since the last clear, measured against the theory.
+    const Journal &journal() const { return m_journal; }
 
     void setFace(CaseFace *face) { m_face = face; }
     void setMessageSink(MessageSink *sink) { m_sink = sink; }
@@ -102,11 +114,16 @@ protected:
     bool checkTimeSteps(double span);
     bool checkFrequencySteps(double span);
 
+    // Enters a display that drew, with the window's parameters as they are now.
+    void record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned = {});
+    void newJournal() { m_journal.clear(); }
+
     // Calls the handler of a command; the base knows the three every window has.
     virtual void dispatch(Command command);
 
 private:
     std::map<int, double *> m_fields;
+    Journal m_journal;
     CaseFace *m_face;
     MessageSink *m_sink;
 };

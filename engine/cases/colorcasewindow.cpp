@@ -41,6 +41,7 @@ void ColorCaseWindow::clearClick()
     }
     Colors.clear();
     SetColors();
+    newJournal();
 }
 
 void ColorCaseWindow::masClick()

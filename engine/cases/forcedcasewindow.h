@@ -5,12 +5,20 @@
 // colours of the queue.
 
 #include "colorcasewindow.h"
+#include "curves.h"
+#include "measurements.h"
 #include "workguard.h"
 
 class ForcedCaseWindow : public ColorCaseWindow {
 public:
     double TMax = 0;  // end of the time axis, set by a rescaling display
     double OmMax = 0; // end of the frequency axis, set by a rescaling display
+
+    // t and x on the left view, ω and |B| on the response.
+    AxisNames axisNames(size_t view, TColor) const override
+    {
+        return view == 0 ? AxisNames{"t", "x"} : AxisNames{"ω", "|B|"};
+    }
 
 protected:
     // The clear command draws the axes whether or not the windows are set.

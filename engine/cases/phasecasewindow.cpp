@@ -1,5 +1,6 @@
 #include "phasecasewindow.h"
 
+#include "curves.h"
 #include "workguard.h"
 
 void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x0, double xx0)
@@ -10,6 +11,12 @@ void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x
     if (NeedScale)
         scaleToMotion(motion, n);
     drawMotion(motion, c, x0, xx0);
+    record(c, measure(lastCurveOf(curvesOf(ImgGraph1.drawn().ops()), c), motion));
+}
+
+AxisNames PhaseCaseWindow::axisNames(size_t view, TColor) const
+{
+    return view == 0 ? AxisNames{"t", "x"} : AxisNames{"x", "x′"};
 }
 
 void PhaseCaseWindow::scaleToMotion(const FreeMotion &motion, double n)

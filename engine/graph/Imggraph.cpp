@@ -44,6 +44,7 @@ void TImgGraph::ClearGraph()
 {
     m_canvas.brushColor = clWhite;
     m_canvas.FillRect(m_canvas.ClipRect());
+    m_drawn.cleared();
     if (m_observer)
         m_observer->cleared();
     changed();
@@ -112,6 +113,7 @@ void TImgGraph::DrawAxes()
 void TImgGraph::MoveToXY(double x, double y)
 {
     m_canvas.MoveTo(WorldToPixel(x, y));
+    m_drawn.movedTo(x, y);
     if (m_observer)
         m_observer->movedTo(x, y);
 }
@@ -125,6 +127,7 @@ void TImgGraph::LineToXY(TColor color, int width, double x, double y)
         changed();
     }
     m_canvas.MoveTo(end);
+    m_drawn.lineTo(color, width, x, y);
     if (m_observer)
         m_observer->lineTo(color, width, x, y);
 }

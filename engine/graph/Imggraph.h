@@ -7,6 +7,7 @@
 #include "bitmap.h"
 #include "canvas.h"
 #include "graphobserver.h"
+#include "graphrecorder.h"
 #include "worldwindow.h"
 
 #include <functional>
@@ -42,6 +43,9 @@ public:
     // A white picture of another size; the world window, pen and font stay.
     void resize(int width, int height);
 
+    // The drawing calls since the view was last cleared: the curves it shows.
+    const GraphRecorder &drawn() const { return m_drawn; }
+
     // Null by default; the view owns neither.
     void setObserver(GraphObserver *observer) { m_observer = observer; }
     // Called when the picture has changed and not since the face showed it;
@@ -59,6 +63,7 @@ private:
     mutable std::optional<PixelMapping> m_mapping;
     Bitmap m_bitmap;
     Canvas m_canvas{m_bitmap};
+    GraphRecorder m_drawn;
     GraphObserver *m_observer = nullptr;
     std::function<void()> m_onChange;
     bool m_changePending = false;

@@ -3,12 +3,13 @@
 
 #include "graphobserver.h"
 
+#include <cstdint>
 #include <vector>
 
 struct GraphOp {
-    enum Kind { Move, Line } kind;
-    TColor color; // lines only
-    int width;    // lines only
+    enum Kind : std::uint8_t { Move, Line } kind;
+    std::int16_t width; // lines only
+    TColor color;       // lines only
     double x;
     double y;
 };
@@ -20,7 +21,10 @@ public:
     void lineTo(TColor color, int width, double x, double y) override;
 
     const std::vector<GraphOp> &ops() const { return m_ops; }
+    // Changes with every call seen, so a reader can tell its copy is stale.
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     std::vector<GraphOp> m_ops;
+    std::uint64_t m_revision = 0;
 };

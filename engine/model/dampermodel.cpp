@@ -30,3 +30,20 @@ double damperAmplitude(const DamperParameters &p)
         std::fabs(p.K - p.M * om2) * std::fabs(p.m * om2 - p.k) + (long double)p.b * p.om;
     return toDouble(quotient(std::fabs((long double)p.F) * p.k, denominator));
 }
+
+SteadyAmplitudes damperSteadyAmplitudes(const DamperParameters &p)
+{
+    const long double om2 = (long double)p.om * p.om;
+    const long double detuning = p.k - p.m * om2;
+    const long double re = ((long double)p.K + p.k - p.M * om2) * detuning - (long double)p.k * p.k;
+    const long double im = (long double)p.b * p.om * detuning;
+    const long double D = root(re * re + im * im);
+    return {toDouble(quotient(std::fabs((long double)p.F * detuning), D)),
+            toDouble(quotient(std::fabs((long double)p.F * p.k), D))};
+}
+
+bool damperTuned(const DamperParameters &p)
+{
+    const long double om2 = (long double)p.om * p.om;
+    return std::fabs(p.m * om2 - p.k) <= 1e-12L * std::fabs((long double)p.k);
+}

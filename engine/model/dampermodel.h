@@ -20,3 +20,15 @@ RightHandSides damperEquations(const DamperParameters *p);
 // damper is tuned (m*om² equals k exactly), else
 // |F|*k / (|K - M*om²| * |m*om² - k| + b*om).
 double damperAmplitude(const DamperParameters &p);
+
+// The steady amplitudes of the load and the damper, |X| and |Y|, from the
+// complex amplitudes X = F*(k - m*om²)/D, Y = F*k/D with
+// D = (K + k - M*om² + i*b*om)*(k - m*om²) - k².
+struct SteadyAmplitudes {
+    double X = 0;
+    double Y = 0;
+};
+SteadyAmplitudes damperSteadyAmplitudes(const DamperParameters &p);
+
+// A tuned damper, m*om² = k (to rounding), holds the load still.
+bool damperTuned(const DamperParameters &p);

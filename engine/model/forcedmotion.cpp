@@ -103,3 +103,14 @@ double staticDeflection(double F, double M, double K)
 {
     return toDouble(quotient((long double)F * M, K));
 }
+
+ResponsePeak dampedResponsePeak(double F, double K, double M, double h)
+{
+    const long double omega0squared = quotient(K, M);
+    const long double h2 = (long double)h * h;
+    if (omega0squared <= 2 * h2)
+        return {0, std::fabs(staticDeflection(F, M, K))};
+    const long double height = quotient(std::fabs((long double)F),
+                                        2 * std::fabs((long double)h) * root(omega0squared - h2));
+    return {toDouble(root(omega0squared - 2 * h2)), toDouble(height)};
+}

@@ -64,3 +64,11 @@ double resonantHeight(double F, double TMax, double omega0);
 
 // The response at rest, F*M/K, signed like F.
 double staticDeflection(double F, double M, double K);
+
+// The top of the damped response |B(w)| over w >= 0: at sqrt(K/M - 2h²) with
+// height |F|/(2|h|·sqrt(K/M - h²)) when K/M > 2h², else at 0 with |F*M/K|.
+struct ResponsePeak {
+    double omega = 0;
+    double height = 0;
+};
+ResponsePeak dampedResponsePeak(double F, double K, double M, double h);

@@ -82,7 +82,12 @@ private slots:
         }
         QFile csv(file("c1.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
-        const QList<QByteArray> rows = csv.readAll().split('\n');
+        QList<QByteArray> rows = csv.readAll().split('\n');
+        // The heading names the case and the run, then the columns follow.
+        QVERIFY(rows[0].startsWith("# Тальвин, случай 1: "));
+        QVERIFY(rows[1].startsWith("# построение 1, цвет #000080: M = 1, K = 1, x0 = 3, xx0 = 0, n = 3"));
+        while (rows[0].startsWith('#'))
+            rows.removeFirst();
         QCOMPARE(rows[0], QByteArray("view,op,colour,width,x,y"));
         QCOMPARE(rows[1], QByteArray("ImgGraph1,move,,,0,3"));
         QVERIFY(rows[2].startsWith("ImgGraph1,line,#000080,2,0.10000000000000001,"));

@@ -1,0 +1,142 @@
+#include "plotdata.h"
+
+#include <clocale>
+#include <cstdio>
+
+PlotData plotDataOf(CaseWindow &window, int caseNumber, std::string caption,
+                    std::vector<std::string> messages)
+{
+    PlotData data{caseNumber, std::move(caption), std::move(messages), {}, window.journal().runs()};
+    const std::vector<TImgGraph *> views = window.views();
+    for (size_t i = 0; i < views.size(); ++i)
+        data.views.push_back({"ImgGraph" + std::to_string(i + 1), views[i]->Width(),
+                              views[i]->Height(), views[i]->world(), views[i]->drawn().ops()});
+    return data;
+}
+
+std::string exactNumber(double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    const char point = *std::localeconv()->decimal_point;
+    for (char *c = text; *c; ++c)
+        if (*c == point)
+            *c = '.';
+    return text;
+}
+
+namespace {
+
+std::string jsonString(const std::string &s)
+{
+    std::string out = "\"";
+    for (const char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonNumber(const std::optional<double> &v)
+{
+    return v ? exactNumber(*v) : "null";
+}
+
+// {KEY: value, ...} over the run's quantities.
+template <class Value>
+std::string quantityObject(const RunRecord &run, Value value)
+{
+    std::string out = "{";
+    for (const Quantity &q : run.quantities)
+        out += (out.size() > 1 ? ", " : "") + jsonString(q.key) + ": " + value(q);
+    return out + "}";
+}
+
+std::string runJson(const RunRecord &run)
+{
+    std::string out = "{\"colour\": " + jsonString(colourText(run.colour)) + ", \"parameters\": {";
+    for (size_t i = 0; i < run.parameters.size(); ++i)
+        out += (i ? ", " : "") + jsonString(run.parameters[i].first) + ": " +
+               exactNumber(run.parameters[i].second);
+    out += "}, \"measured\": " + quantityObject(run, [](const Quantity &q) { return jsonNumber(q.measured); });
+    out += ", \"theory\": " + quantityObject(run, [](const Quantity &q) { return jsonNumber(q.theory); });
+    std::string unsupported = "{";
+    for (const Quantity &q : run.quantities)
+        if (!q.measured)
+            unsupported += (unsupported.size() > 1 ? ", " : "") + jsonString(q.key) + ": " + jsonString(q.reason);
+    out += ", \"unsupported\": " + unsupported + "}";
+    if (run.tuned)
+        out += std::string(", \"tuned\": ") + (*run.tuned ? "true" : "false");
+    return out + "}";
+}
+
+std::string opJson(const GraphOp &op)
+{
+    if (op.kind == GraphOp::Move)
+        return "[\"move\", " + exactNumber(op.x) + ", " + exactNumber(op.y) + "]";
+    return "[\"line\", \"" + colourText(op.color) + "\", " + std::to_string(op.width) + ", " +
+           exactNumber(op.x) + ", " + exactNumber(op.y) + "]";
+}
+
+} // namespace
+
+std::string plotJson(const PlotData &data)
+{
+    std::string out = "{\"case\": " + std::to_string(data.caseNumber) + ", \"messages\": [";
+    for (size_t i = 0; i < data.messages.size(); ++i)
+        out += (i ? ", " : "") + jsonString(data.messages[i]);
+    out += "], \"views\": [";
+    for (size_t v = 0; v < data.views.size(); ++v) {
+        const ViewRecord &view = data.views[v];
+        const WorldWindow &w = view.world;
+        out += (v ? ", " : "");
+        out += "{\"name\": " + jsonString(view.name) + ", \"width\": " + std::to_string(view.width) +
+               ", \"height\": " + std::to_string(view.height) + ", \"world\": [" + exactNumber(w.XMin) +
+               ", " + exactNumber(w.XMax) + ", " + exactNumber(w.YMin) + ", " + exactNumber(w.YMax) +
+               "], \"ops\": [";
+        for (size_t i = 0; i < view.ops.size(); ++i)
+            out += (i ? ", " : "") + opJson(view.ops[i]);
+        out += "]}";
+    }
+    out += "], \"runs\": [";
+    for (size_t r = 0; r < data.runs.size(); ++r)
+        out += (r ? ", " : "") + runJson(data.runs[r]);
+    return out + "]}\n";
+}
+
+std::string plotCsv(const PlotData &data)
+{
+    std::string out = "# Тальвин, случай " + std::to_string(data.caseNumber);
+    if (!data.caption.empty())
+        out += ": " + data.caption;
+    out += "\n";
+    for (size_t r = 0; r < data.runs.size(); ++r)
+        out += "# построение " + std::to_string(r + 1) + ", цвет " + colourText(data.runs[r].colour) +
+               ": " + JournalText::parameters(data.runs[r]) + "\n";
+    out += "# x, y: мировые координаты; colour и width: только у line\n";
+    out += "view,op,colour,width,x,y\n";
+    for (const ViewRecord &view : data.views)
+        for (const GraphOp &op : view.ops) {
+            if (op.kind == GraphOp::Move)
+                out += view.name + ",move,,," + exactNumber(op.x) + "," + exactNumber(op.y) + "\n";
+            else
+                out += view.name + ",line," + colourText(op.color) + "," + std::to_string(op.width) +
+                       "," + exactNumber(op.x) + "," + exactNumber(op.y) + "\n";
+        }
+    return out;
+}

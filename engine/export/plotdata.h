@@ -1,0 +1,46 @@
+#pragma once
+// What a case window shows, as data: the drawing calls of its views since they
+// were last cleared, in world coordinates, its messages and its journal.
+// Written as JSON (every number with 17 significant digits, so it reads back
+// to the same double) or as CSV with a commented heading.
+
+#include "casewindow.h"
+#include "graphrecorder.h"
+#include "journal.h"
+#include "worldwindow.h"
+
+#include <string>
+#include <vector>
+
+struct ViewRecord {
+    std::string name; // "ImgGraph1", ...
+    int width = 0;
+    int height = 0;
+    WorldWindow world;
+    std::vector<GraphOp> ops;
+};
+
+struct PlotData {
+    int caseNumber = 0;
+    std::string caption; // the window's caption
+    std::vector<std::string> messages;
+    std::vector<ViewRecord> views;
+    std::vector<RunRecord> runs;
+};
+
+// The views and the journal of a window as they are now.
+PlotData plotDataOf(CaseWindow &window, int caseNumber, std::string caption,
+                    std::vector<std::string> messages = {});
+
+// {"case": N, "messages": [...], "views": [{"name", "width", "height", "world",
+// "ops": [["move", x, y], ["line", "#rrggbb", width, x, y], ...]}, ...],
+// "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
+// "theory": {Q: v or null}, "unsupported": {Q: reason}, "tuned" (case 5)}]}
+std::string plotJson(const PlotData &data);
+
+// Comment lines ("# ...") naming the case and each run's colour and
+// parameters, a header line, then one row "view,op,colour,width,x,y" per call.
+std::string plotCsv(const PlotData &data);
+
+// A number with 17 significant digits and a point.
+std::string exactNumber(double v);

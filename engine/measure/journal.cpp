@@ -1,0 +1,89 @@
+#include "journal.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+std::optional<double> Quantity::difference() const
+{
+    if (!measured || !theory || *theory == 0)
+        return std::nullopt;
+    return (*measured - *theory) / std::fabs(*theory);
+}
+
+namespace JournalText {
+
+namespace {
+
+// printf with a point whatever the locale says.
+std::string formatted(const char *format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    const char point = *std::localeconv()->decimal_point;
+    for (char *c = text; *c; ++c)
+        if (*c == point)
+            *c = '.';
+    return text;
+}
+
+} // namespace
+
+std::string number(double value)
+{
+    return formatted("%.5g", value);
+}
+
+std::string parameters(const RunRecord &run)
+{
+    std::string text;
+    for (const auto &[name, value] : run.parameters)
+        text += (text.empty() ? "" : ", ") + name + " = " + number(value);
+    return text;
+}
+
+std::string measured(const Quantity &q)
+{
+    return q.measured ? number(*q.measured) : q.reason;
+}
+
+std::string theory(const Quantity &q)
+{
+    return q.theory ? number(*q.theory) : "не определена";
+}
+
+std::string difference(const Quantity &q)
+{
+    const auto d = q.difference();
+    return d ? formatted("%+.2f %%", *d * 100) : "—";
+}
+
+std::string tuning(const RunRecord &run)
+{
+    if (!run.tuned)
+        return {};
+    return *run.tuned ? "Гаситель настроен (m·ω² = k)" : "Гаситель не настроен (m·ω² ≠ k)";
+}
+
+} // namespace JournalText
+
+std::string colourName(TColor c)
+{
+    switch (c) {
+    case clNavy: return "тёмно-синий";
+    case clOlive: return "оливковый";
+    case clFuchsia: return "фуксия";
+    case clGreen: return "зелёный";
+    case clBlue: return "синий";
+    case clRed: return "красный";
+    case clBlack: return "чёрный";
+    default: return colourText(c);
+    }
+}
+
+std::string colourText(TColor c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", redOf(c), greenOf(c), blueOf(c));
+    return text;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The journal of a case window: one entry per display that drew, with its
+// colour, the parameters it used and its measurements, each beside the value
+// the theory gives. "Очистить" and a new colour series start it afresh.
+
+#include "colors.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A quantity measured on the drawn curves and its theoretical value.
+struct Quantity {
+    std::string key;                // "T", "delta", "B", ...: the name in exported data
+    std::string name;               // what a table shows: "Период T, с"
+    std::optional<double> measured; // nothing when the run cannot support it
+    std::optional<double> theory;   // nothing where the closed form has no finite value
+    std::string reason;             // why nothing was measured
+
+    // (measured - theory) / |theory|, when both exist and theory is not 0.
+    std::optional<double> difference() const;
+};
+
+struct RunRecord {
+    TColor colour = 0;
+    std::vector<std::pair<std::string, double>> parameters; // name, value, in Tag order
+    std::vector<Quantity> quantities;
+    std::optional<bool> tuned; // case 5: whether m*om² equals k
+};
+
+class Journal {
+public:
+    void add(RunRecord run) { m_runs.push_back(std::move(run)); }
+    void clear() { m_runs.clear(); }
+    const std::vector<RunRecord> &runs() const { return m_runs; }
+
+private:
+    std::vector<RunRecord> m_runs;
+};
+
+// What every face shows of a run, in the same words.
+namespace JournalText {
+// "M = 1, K = 1, x0 = 3, ..."
+std::string parameters(const RunRecord &run);
+// A value with 5 significant digits and a point.
+std::string number(double value);
+// The measured value, or the reason there is none.
+std::string measured(const Quantity &q);
+// The theoretical value, or "не определена".
+std::string theory(const Quantity &q);
+// "+0.12 %", or "—" when there is no difference to give.
+std::string difference(const Quantity &q);
+// "Гаситель настроен (m·ω² = k)" or "Гаситель не настроен", for case 5 only.
+std::string tuning(const RunRecord &run);
+// The column heads of the table of quantities.
+inline constexpr const char *Heads[4] = {"Величина", "Измерено", "Теория", "Разница"};
+} // namespace JournalText
+
+// The colour's name in Russian ("тёмно-синий"), or its "#rrggbb".
+std::string colourName(TColor c);
+// "#rrggbb", lowercase.
+std::string colourText(TColor c);

@@ -1,0 +1,55 @@
+#pragma once
+// Each case's measurements on the curves it drew, beside the closed forms.
+// A curve is given as drawn (null when there is none); the theory comes as a
+// function, so a closed form without a finite value leaves that quantity
+// without theory instead of stopping the display.
+
+#include "curves.h"
+#include "dampermodel.h"
+#include "forcedmotion.h"
+#include "freemotion.h"
+#include "journal.h"
+
+#include <vector>
+
+// Why a measurement has no value.
+namespace Unsupported {
+inline constexpr const char *FewPeriods = "мало периодов на графике";
+inline constexpr const char *NoMaximum = "нет максимума на графике";
+inline constexpr const char *NoCurve = "нет кривой";
+} // namespace Unsupported
+
+// The late part of a time curve: its last quarter, where a damped free part
+// has died away.
+inline constexpr double LateFraction = 0.75;
+
+// Case 1: the period T from successive maxima of x(t) against 2π/ω, and the
+// amplitude, half the swing between the maxima and the minima, against |A|.
+std::vector<Quantity> measureFreeMotion(const Curve *x, const FreeMotion &motion);
+
+// Case 2: the period T1 against 2π/ω1, the logarithmic decrement δ from
+// successive maxima against h·T1, and the first maximum against the closed
+// form at its exact time.
+std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &motion);
+
+// Case 3 off resonance: the late swing of the forced part against |B|.
+std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &part, double TMax);
+
+// Case 3 at resonance: the growth rate of the envelope, from its maxima,
+// against |F|/(2·ω0).
+std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0);
+
+// Case 4: the late swing of the full motion against |B|; the peak of the
+// response curve against its closed form.
+std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
+                                          const ForcedMotion &motion, double F, double K,
+                                          double M, double TMax);
+
+// Case 5: the late swings of the load and the damper against the steady
+// amplitudes of the two-mass system.
+std::vector<Quantity> measureDamper(const Curve *x, const Curve *y, const DamperParameters &p,
+                                    double TMax);
+
+// Half the swing of the points after 'from': (mean of maxima - mean of minima)/2,
+// or nothing without a maximum and a minimum there.
+std::optional<double> swingAfter(const std::vector<WorldPoint> &points, double from);
