@@ -1,13 +1,17 @@
 #include "caseform.h"
 
 #include "fonts.h"
+#include "graphmenu.h"
 #include "imggraphview.h"
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 CaseForm::CaseForm(QWidget *parent) : QMainWindow(parent)
 {
@@ -41,7 +45,10 @@ void CaseForm::buildMenu()
 
 void CaseForm::connectCommand(QAction *action, Command command)
 {
-    connect(action, &QAction::triggered, this, [this, command] { m_engine->run(command); });
+    connect(action, &QAction::triggered, this, [this, command] {
+        m_engine->run(command);
+        m_tools->refresh();
+    });
 }
 
 void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
@@ -50,8 +57,16 @@ void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &vie
     engine.setFace(this);
     engine.setMessageSink(&m_messages);
     const std::vector<TImgGraph *> graphs = engine.views();
-    for (size_t i = 0; i < views.size() && i < graphs.size(); ++i)
-        views[i]->attach(graphs[i]);
+    m_views = views;
+    m_tools = new GraphMenu(*this);
+    for (size_t i = 0; i < views.size() && i < graphs.size(); ++i) {
+        ImgGraphView *view = views[i];
+        view->attach(graphs[i]);
+        view->setAxisNames([this, i](TColor c) { return m_engine->axisNames(i, c); });
+        connect(view, &ImgGraphView::menuRequested, this,
+                [this, view](QPoint at) { showGraphMenu(view, at); });
+    }
+    bindGraphKeys();
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         const QVariant tag = edit->property("tag");
         if (tag.isValid()) {
@@ -59,6 +74,30 @@ void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &vie
             edit->installEventFilter(this);
         }
     }
+}
+
+void CaseForm::bindGraphKeys()
+{
+    for (const auto &[key, steps] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, steps] {
+            if (ImgGraphView *view = hoveredView())
+                view->stepReadout(steps);
+        });
+    }
+}
+
+ImgGraphView *CaseForm::hoveredView() const
+{
+    for (ImgGraphView *view : m_views)
+        if (view->underMouse())
+            return view;
+    return nullptr;
+}
+
+void CaseForm::showGraphMenu(ImgGraphView *view, QPoint globalPosition)
+{
+    m_tools->menuFor(view, this)->popup(globalPosition);
 }
 
 void CaseForm::placeWindow(int left, int top, int outerWidth, int outerHeight)
@@ -85,6 +124,14 @@ std::optional<EditText> CaseForm::activeEdit() const
 
 bool CaseForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The context-menu key goes to the focused edit; over a view it is the view's.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        if (ImgGraphView *view = hoveredView()) {
+            showGraphMenu(view, view->mapToGlobal(view->rect().center()));
+            return true;
+        }
+    }
     // Leaving an edit for another control of this window is an exit; opening a
     // menu or switching to another window is not.
     if (event->type() == QEvent::FocusOut) {

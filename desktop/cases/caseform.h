@@ -14,6 +14,7 @@
 class QAction;
 class QLineEdit;
 class QMenu;
+class GraphMenu;
 class ImgGraphView;
 
 class CaseForm : public QMainWindow, public CaseFace {
@@ -33,6 +34,13 @@ public:
     QAction *masAction() const { return m_mas; }
 
     std::optional<EditText> activeEdit() const override;
+
+    // The menu of the graph views: the journal, pictures, data, the report.
+    GraphMenu &graphTools() const { return *m_tools; }
+    const std::vector<ImgGraphView *> &graphViews() const { return m_views; }
+    // The view under the mouse, if any: the one the keys of the readout and
+    // the context-menu key act on.
+    ImgGraphView *hoveredView() const;
 
 protected:
     explicit CaseForm(QWidget *parent = nullptr);
@@ -54,10 +62,16 @@ protected:
 
 private:
     void buildMenu();
+    // The readout's keys (Alt+← and Alt+→) and the context-menu key reach a
+    // view under the mouse, which never takes the focus from the edits.
+    void bindGraphKeys();
+    void showGraphMenu(ImgGraphView *view, QPoint globalPosition);
 
     CaseWindow *m_engine = nullptr;
     WindowMessages m_messages{this};
     std::map<int, QLineEdit *> m_edits;
+    std::vector<ImgGraphView *> m_views;
+    GraphMenu *m_tools = nullptr;
     QMenu *m_graphMenu = nullptr;
     QAction *m_clear = nullptr;
     QAction *m_mas = nullptr;

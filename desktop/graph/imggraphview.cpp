@@ -2,17 +2,25 @@
 
 #include "qttextpainter.h"
 
+#include <algorithm>
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 ImgGraphView::ImgGraphView(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void ImgGraphView::attach(TImgGraph *graph)
 {
     m_graph = graph;
+    m_readout.emplace(*graph);
+    m_point.reset();
     if (graph->Width() != width() || graph->Height() != height())
         graph->resize(width(), height());
     graph->canvas().setTextPainter(&QtTextPainter::instance());
@@ -67,4 +75,98 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
         painter.drawImage(QRectF(dirty), sharp,
                           QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
     }
+    paintCrosshair(painter);
+}
+
+std::optional<ReadoutPoint> ImgGraphView::liveReadout()
+{
+    if (!m_point || !m_readout)
+        return std::nullopt;
+    // A display or a clear since the snap may have taken the point away.
+    m_point = m_readout->step(*m_point, 0);
+    return m_point;
+}
+
+std::optional<QPoint> ImgGraphView::readoutPixel()
+{
+    const auto p = liveReadout();
+    if (!p)
+        return std::nullopt;
+    const PixelPoint at = m_readout->pixel(*p);
+    return QPoint(int(std::clamp<std::int64_t>(at.x, -1, width())),
+                  int(std::clamp<std::int64_t>(at.y, -1, height())));
+}
+
+QString ImgGraphView::readoutText()
+{
+    const auto p = liveReadout();
+    if (!p)
+        return {};
+    const AxisNames names = m_axisNames ? m_axisNames(m_readout->colour(*p)) : AxisNames{"x", "y"};
+    return QString::fromStdString(m_readout->text(*p, names.horizontal, names.vertical));
+}
+
+void ImgGraphView::paintCrosshair(QPainter &painter)
+{
+    const auto at = readoutPixel();
+    if (!at)
+        return;
+    const QPointF centre(at->x() + 0.5, at->y() + 0.5);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(128, 128, 128), 0, Qt::DotLine));
+    painter.drawLine(QPointF(0, centre.y()), QPointF(width(), centre.y()));
+    painter.drawLine(QPointF(centre.x(), 0), QPointF(centre.x(), height()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(toRgb(m_readout->colour(*m_point))), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 3.5, 3.5);
+}
+
+void ImgGraphView::readoutAt(QPoint position)
+{
+    if (!m_readout)
+        return;
+    m_point = m_readout->nearest(position.x(), position.y());
+    showReadout();
+}
+
+void ImgGraphView::stepReadout(int steps)
+{
+    if (!liveReadout())
+        return;
+    m_point = m_readout->step(*m_point, steps);
+    showReadout();
+}
+
+void ImgGraphView::hideReadout()
+{
+    m_point.reset();
+    QToolTip::hideText();
+    update();
+}
+
+void ImgGraphView::showReadout()
+{
+    update();
+    const auto at = readoutPixel();
+    if (!at)
+        return QToolTip::hideText();
+    QToolTip::showText(mapToGlobal(*at + QPoint(12, 12)), readoutText(), this);
+}
+
+void ImgGraphView::mouseMoveEvent(QMouseEvent *event)
+{
+    readoutAt(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void ImgGraphView::leaveEvent(QEvent *event)
+{
+    hideReadout();
+    QWidget::leaveEvent(event);
+}
+
+void ImgGraphView::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit menuRequested(event->globalPos());
 }

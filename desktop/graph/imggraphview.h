@@ -2,12 +2,21 @@
 // The face of a graph view: a widget that shows the picture of an engine's
 // TImgGraph and repaints itself when that picture changes. On a high-density
 // screen it shows a sharp copy of the drawing made at the screen's resolution.
+//
+// Hovering it shows the readout: a thin crosshair on the drawn point nearest
+// the cursor and a tooltip with its coordinates, painted over the picture,
+// never into it.
 
 #include "Imggraph.h"
+#include "casewindow.h"
+#include "readout.h"
 #include "sharpmirror.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class ImgGraphView : public QWidget {
     Q_OBJECT
@@ -23,15 +32,42 @@ public:
     QImage image() const;
     // The picture shown on a high-density screen (null at 1x).
     const QImage &sharpImage() const { return m_mirror.image(); }
+    const TImgGraph *graph() const { return m_graph; }
+
+    // The names of the axes for a curve of a colour, as the window gives them.
+    void setAxisNames(std::function<AxisNames(TColor)> names) { m_axisNames = std::move(names); }
+    // Snaps the readout to the drawn point nearest a position in the widget.
+    void readoutAt(QPoint position);
+    // Moves the readout's point along its curve.
+    void stepReadout(int steps);
+    void hideReadout();
+    // The readout's words, empty when it shows nothing.
+    QString readoutText();
+    // The snapped point in the widget, when there is one.
+    std::optional<QPoint> readoutPixel();
+
+signals:
+    // A right click or the context-menu key over the view.
+    void menuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Starts or stops the sharp copy as the screen's density asks.
     void followScreen();
+    // The readout's point, if it is still drawn.
+    std::optional<ReadoutPoint> liveReadout();
+    void showReadout();
+    void paintCrosshair(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;
     SharpMirror m_mirror;
+    std::optional<GraphReadout> m_readout;
+    std::optional<ReadoutPoint> m_point;
+    std::function<AxisNames(TColor)> m_axisNames;
 };

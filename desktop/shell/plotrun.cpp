@@ -139,7 +139,7 @@ int runPlot(const QStringList &arguments)
         for (const auto &step : plan.steps)
             step();
 
-        const PlotData data = plotDataOf(plan.window->engine(), arguments[0].toInt(),
+        const PlotData data = plotDataOf(plan.window->engine(),
                                          plan.window->windowTitle().toStdString(), messages.texts);
         if (!plan.png.isEmpty() && !plan.window->grab().save(plan.png, "PNG"))
             throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(plan.png)};

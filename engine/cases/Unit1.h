@@ -7,6 +7,7 @@
 class TChild1 : public PhaseCaseWindow {
 public:
     TChild1();
+    int number() const override { return 1; }
 
     void viewClick() override;
 

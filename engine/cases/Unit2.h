@@ -8,6 +8,7 @@
 class TChild2 : public PhaseCaseWindow {
 public:
     TChild2();
+    int number() const override { return 2; }
 
     void viewClick() override;
 

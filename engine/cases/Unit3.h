@@ -9,6 +9,7 @@ struct ForcedMotion;
 class TChild3 : public ForcedCaseWindow {
 public:
     TChild3();
+    int number() const override { return 3; }
 
     void viewClick() override;
 

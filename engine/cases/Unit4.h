@@ -9,6 +9,7 @@ struct ForcedMotion;
 class TChild4 : public ForcedCaseWindow {
 public:
     TChild4();
+    int number() const override { return 4; }
 
     void viewClick() override;
 

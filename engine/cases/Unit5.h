@@ -9,6 +9,7 @@
 class TChild5 : public CaseWindow, public DamperParameters {
 public:
     TChild5();
+    int number() const override { return 5; }
 
     TImgGraph ImgGraph1{497, 202};
 

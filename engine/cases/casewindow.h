@@ -50,6 +50,9 @@ public:
     CaseWindow(const CaseWindow &) = delete;
     CaseWindow &operator=(const CaseWindow &) = delete;
 
+    // Which of the five cases this window is, 1 to 5.
+    virtual int number() const = 0;
+
     // True: the next display computes its world windows from the parameters.
     bool NeedScale = true;
 

@@ -18,6 +18,11 @@ inline const std::string Overdamped = "D>=0";
 inline const std::string LongTimeAxis = "слишком длинная ось времени: больше миллиона точек";
 inline const std::string LongFrequencyAxis = "слишком длинная ось частот: больше миллиона точек";
 inline const std::string TooManySteps = "слишком много шагов интегрирования";
+// A picture, data or a report that could not be saved; nothing else changes.
+inline std::string cannotWrite(const std::string &path)
+{
+    return "Не удалось записать файл «" + path + "». Проверьте, что папка существует и доступна для записи.";
+}
 } // namespace Messages
 
 // The text of the default error box for an arithmetic fault.

@@ -3,10 +3,10 @@
 #include <clocale>
 #include <cstdio>
 
-PlotData plotDataOf(CaseWindow &window, int caseNumber, std::string caption,
+PlotData plotDataOf(CaseWindow &window, std::string caption,
                     std::vector<std::string> messages)
 {
-    PlotData data{caseNumber, std::move(caption), std::move(messages), {}, window.journal().runs()};
+    PlotData data{window.number(), std::move(caption), std::move(messages), {}, window.journal().runs()};
     const std::vector<TImgGraph *> views = window.views();
     for (size_t i = 0; i < views.size(); ++i)
         data.views.push_back({"ImgGraph" + std::to_string(i + 1), views[i]->Width(),

@@ -29,7 +29,7 @@ struct PlotData {
 };
 
 // The views and the journal of a window as they are now.
-PlotData plotDataOf(CaseWindow &window, int caseNumber, std::string caption,
+PlotData plotDataOf(CaseWindow &window, std::string caption,
                     std::vector<std::string> messages = {});
 
 // {"case": N, "messages": [...], "views": [{"name", "width", "height", "world",

@@ -1,5 +1,6 @@
 #include "Imggraph.h"
 
+#include "axeslayout.h"
 #include "segmentclip.h"
 
 #include <clocale>
@@ -66,47 +67,20 @@ void TImgGraph::DrawAxes()
     // A view never given a window has nothing to label.
     if (m_world.isUnset())
         return;
-    Canvas &c = m_canvas;
     const PixelPoint origin = WorldToPixel(0, 0);
-    const std::int64_t px0 = origin.x;
-    const std::int64_t py0 = origin.y;
-    const int w = Width();
-    const int h = Height();
-    const int m = GraphMargin;
-
+    Canvas &c = m_canvas;
     c.font.points = 6;
     c.font.color = clBlack;
     c.pen = Pen{clBlack, 1, PenStyle::Solid};
-
-    if (px0 >= 0 && px0 <= w - 2 * m) {
-        line({px0, 0}, {px0, h});
-        line({px0 - 2, m}, {px0 + 3, m});
-        label(m_world.YMax, {px0 + 1, 1});
-        line({px0 - 2, h - m}, {px0 + 3, h - m});
-        label(m_world.YMin, {px0 + 1, h - 9});
-    } else {
-        c.pen.style = PenStyle::Dot;
-        line({m, m}, {m, h - m});
-        line({w - m, m}, {w - m, h - m});
-        c.pen.style = PenStyle::Solid;
-        label(m_world.YMax, {m, 2});
-        label(m_world.YMin, {m, h - 9});
+    for (const AxisMark &mark : axesLayout(m_world, origin, Width(), Height())) {
+        if (mark.kind == AxisMark::Label) {
+            label(mark.value, mark.from);
+        } else {
+            c.pen.style = mark.style;
+            line(mark.from, mark.to);
+        }
     }
-
-    if (py0 >= 0 && py0 <= h - 2 * m) {
-        line({0, py0}, {w, py0});
-        line({m, py0 - 2}, {m, py0 + 3});
-        label(m_world.XMin, {2, py0 + 1});
-        line({w - m, py0 - 2}, {w - m, py0 + 3});
-        label(m_world.XMax, {w - 2 * m, py0 + 1});
-    } else {
-        c.pen.style = PenStyle::Dot;
-        line({m, m}, {w - m, m});
-        line({m, h - m}, {w - m, h - m});
-        c.pen.style = PenStyle::Solid;
-        label(m_world.XMin, {1, h - 18});
-        label(m_world.XMax, {w - 2 * m, h - 18});
-    }
+    c.pen.style = PenStyle::Solid;
     changed();
 }
 

@@ -1,0 +1,176 @@
+#include "graphmenu.h"
+
+#include "caseform.h"
+#include "imggraphview.h"
+#include "journalwindow.h"
+#include "messages.h"
+#include "pictures.h"
+#include "plotdata.h"
+#include "plotsvg.h"
+#include "report.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSettings>
+
+namespace {
+
+const QString PictureOfView = QStringLiteral("Рисунок графика");
+const QString PictureOfWindow = QStringLiteral("Рисунок окна");
+
+// The suffix a name filter asks for: "png" from "… (*.png)".
+QString suffixOf(const QString &filter)
+{
+    return filter.section(QStringLiteral("*."), 1).section(')', 0, 0);
+}
+
+QString askWithDialog(QWidget *parent, const QString &title, const QStringList &filters,
+                      QString *selected)
+{
+    QSettings settings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
+    const QString folder = settings.value(QStringLiteral("lastFolder"), QDir::homePath()).toString();
+    QFileDialog dialog(parent, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &f) { dialog.setDefaultSuffix(suffixOf(f)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    *selected = dialog.selectedNameFilter();
+    const QString path = dialog.selectedFiles().first();
+    settings.setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool writeWhole(const QString &path, const QByteArray &data)
+{
+    // Written aside and renamed into place, so a failed save leaves no half file.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+} // namespace
+
+GraphMenu::GraphMenu(CaseForm &window) : QObject(&window), m_window(window)
+{
+    askSavePath = [this](const QString &title, const QStringList &filters, QString *selected) {
+        return askWithDialog(&m_window, title, filters, selected);
+    };
+}
+
+QStringList GraphMenu::pictureFilters()
+{
+    QStringList filters;
+    for (const QString &what : {PictureOfView, PictureOfWindow})
+        for (const int scale : {1, 2, 4})
+            filters << QStringLiteral("%1, PNG %2× (*.png)").arg(what).arg(scale);
+    filters.insert(3, PictureOfView + QStringLiteral(", SVG (*.svg)"));
+    return filters;
+}
+
+QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
+    menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
+    menu->addAction(QStringLiteral("Сохранить данные…"), this, &GraphMenu::saveData);
+    menu->addAction(QStringLiteral("Отчёт…"), this, &GraphMenu::saveReport);
+    return menu;
+}
+
+void GraphMenu::showJournal()
+{
+    if (!m_journal)
+        m_journal = new JournalWindow(m_window.engine(), &m_window);
+    m_journal->refresh();
+    m_journal->show();
+    m_journal->raise();
+    m_journal->activateWindow();
+}
+
+void GraphMenu::refresh()
+{
+    if (m_journal && m_journal->isVisible())
+        m_journal->refresh();
+}
+
+void GraphMenu::copyPicture(ImgGraphView *view)
+{
+    QApplication::clipboard()->setImage(viewPicture(*view, 1));
+}
+
+void GraphMenu::savePicture(ImgGraphView *view)
+{
+    QString filter;
+    const QString path = askSavePath(QStringLiteral("Сохранить рисунок"), pictureFilters(), &filter);
+    if (!path.isEmpty())
+        writePicture(view, path, filter);
+}
+
+void GraphMenu::saveData()
+{
+    QString filter;
+    const QString path = askSavePath(QStringLiteral("Сохранить данные"),
+                                     {QStringLiteral("Данные CSV (*.csv)")}, &filter);
+    if (!path.isEmpty())
+        writeData(path);
+}
+
+void GraphMenu::saveReport()
+{
+    QString filter;
+    const QString path =
+        askSavePath(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, &filter);
+    if (!path.isEmpty())
+        writeReportFile(path);
+}
+
+bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QString &filter)
+{
+    if (suffixOf(filter) == QStringLiteral("svg"))
+        return saved(writeWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
+    const int scale = filter.contains(QStringLiteral("4×")) ? 4 : filter.contains(QStringLiteral("2×")) ? 2 : 1;
+    const QImage picture = filter.startsWith(PictureOfWindow) ? windowPicture(m_window, scale)
+                                                              : viewPicture(*view, scale);
+    QSaveFile file(path);
+    return saved(file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit(), path);
+}
+
+bool GraphMenu::writeData(const QString &path)
+{
+    const PlotData data = plotDataOf(m_window.engine(), m_window.windowTitle().toStdString());
+    return saved(writeWhole(path, QByteArray::fromStdString(plotCsv(data))), path);
+}
+
+bool GraphMenu::writeReportFile(const QString &path)
+{
+    // The PDF writer opens the file itself; try the place first, so a bad
+    // path is a message and never a half-written report.
+    QFile probe(path);
+    const bool existed = probe.exists();
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
+        return saved(false, path);
+    probe.close();
+    const bool ok = writeReport(path, m_window);
+    if (!ok && !existed)
+        QFile::remove(path);
+    return saved(ok, path);
+}
+
+bool GraphMenu::saved(bool ok, const QString &path)
+{
+    if (!ok)
+        WindowMessages(&m_window).error(Messages::cannotWrite(QDir::toNativeSeparators(path).toStdString()));
+    return ok;
+}

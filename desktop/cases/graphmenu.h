@@ -1,0 +1,57 @@
+#pragma once
+// The menu of a graph view, on a right click or the context-menu key: the
+// journal of runs, and the picture, the data and the report to take away.
+// It adds to a case window; its menus, layout and commands stay as they are.
+
+#include "journalwindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class CaseForm;
+class ImgGraphView;
+class QMenu;
+class QWidget;
+
+class GraphMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit GraphMenu(CaseForm &window);
+
+    // A menu for the view, built afresh, owned by 'parent'.
+    QMenu *menuFor(ImgGraphView *view, QWidget *parent);
+
+    // "Журнал построений…": opens the window, or brings it forward.
+    void showJournal();
+    JournalWindow *journalWindow() const { return m_journal; }
+    // The journal follows every command of the window.
+    void refresh();
+
+    void copyPicture(ImgGraphView *view);
+    void savePicture(ImgGraphView *view);
+    void saveData();
+    void saveReport();
+
+    // The writers behind the dialogs; each shows a message and returns false
+    // when the file cannot be written.
+    bool writePicture(ImgGraphView *view, const QString &path, const QString &filter);
+    bool writeData(const QString &path);
+    bool writeReportFile(const QString &path);
+
+    // The choices of "Сохранить рисунок…", one per picture it can save.
+    static QStringList pictureFilters();
+
+    // Asks where to save (title, name filters; the filter chosen comes back in
+    // 'selected'); empty when the student cancels. Qt's own dialog in Russian,
+    // opening in the last folder used; tests put their answer in its place.
+    std::function<QString(const QString &title, const QStringList &filters, QString *selected)> askSavePath;
+
+private:
+    bool saved(bool ok, const QString &path);
+
+    CaseForm &m_window;
+    QPointer<JournalWindow> m_journal;
+};

@@ -1,0 +1,74 @@
+#include "journalwindow.h"
+
+#include "casewindow.h"
+#include "qttextpainter.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+QIcon swatch(TColor c)
+{
+    QPixmap p(12, 12);
+    p.fill(QColor(toRgb(c)));
+    return QIcon(p);
+}
+
+} // namespace
+
+JournalWindow::JournalWindow(CaseWindow &engine, QWidget *caseWindow)
+    : QWidget(caseWindow, Qt::Tool), m_engine(engine), m_table(new QTreeWidget(this))
+{
+    setWindowTitle(QStringLiteral("Журнал построений — ") + caseWindow->windowTitle());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_table);
+    m_table->setColumnCount(4);
+    m_table->setHeaderLabels({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2],
+                              JournalText::Heads[3]});
+    m_table->setRootIsDecorated(false);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->header()->setStretchLastSection(false);
+    m_table->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    resize(560, 300);
+    refresh();
+}
+
+void JournalWindow::refresh()
+{
+    m_table->clear();
+    const std::vector<RunRecord> &runs = m_engine.journal().runs();
+    if (runs.empty()) {
+        auto *empty = new QTreeWidgetItem(m_table, {QStringLiteral("Построений нет")});
+        empty->setFirstColumnSpanned(true);
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const RunRecord &run = runs[i];
+        auto *head = new QTreeWidgetItem(
+            m_table, {QStringLiteral("%1. %2: %3")
+                          .arg(i + 1)
+                          .arg(qs(colourName(run.colour)), qs(JournalText::parameters(run)))});
+        head->setIcon(0, swatch(run.colour));
+        head->setFirstColumnSpanned(true);
+        QFont bold = head->font(0);
+        bold.setBold(true);
+        head->setFont(0, bold);
+        for (const Quantity &q : run.quantities)
+            new QTreeWidgetItem(head, {qs(q.name), qs(JournalText::measured(q)),
+                                       qs(JournalText::theory(q)), qs(JournalText::difference(q))});
+        if (run.tuned)
+            new QTreeWidgetItem(head, {qs(JournalText::tuning(run))});
+        head->setExpanded(true);
+    }
+    for (int c = 1; c < 4; ++c)
+        m_table->resizeColumnToContents(c);
+}

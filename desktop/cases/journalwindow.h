@@ -1,0 +1,23 @@
+#pragma once
+// "Журнал построений": a small window beside a case window listing its runs,
+// each with a colour swatch and its parameters, and under it the table of
+// measured against theoretical values. It follows the window's journal.
+
+#include <QWidget>
+
+class CaseWindow;
+class QTreeWidget;
+
+class JournalWindow : public QWidget {
+    Q_OBJECT
+public:
+    JournalWindow(CaseWindow &engine, QWidget *caseWindow);
+
+    // Rebuilds the list from the journal as it is now.
+    void refresh();
+    QTreeWidget *table() const { return m_table; }
+
+private:
+    CaseWindow &m_engine;
+    QTreeWidget *m_table;
+};
