@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs what the build needs when it is missing,
 # then configures and builds incrementally into build/.
 
-packages=(cmake g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 libbenchmark-dev
+packages=(cmake g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 poppler-utils libbenchmark-dev
           libboost-dev)
 
 install_missing() {

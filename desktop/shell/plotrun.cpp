@@ -9,17 +9,21 @@
 #include "messagebox.h"
 #include "parameters.h"
 #include "plotdata.h"
+#include "plotsvg.h"
+#include "report.h"
 
 #include <QFile>
 #include <QLineEdit>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
 
 const char *const Usage =
-    "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE]";
+    "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
+    "[--svg FILE] [--report FILE.pdf]";
 
 struct BadCommandLine {
     QString reason;
@@ -55,10 +59,12 @@ std::unique_ptr<CaseForm> createCase(const QString &text)
     throw BadCommandLine{QStringLiteral("unknown case \"%1\"").arg(text)};
 }
 
+const QStringList OutputOptions{"--png", "--json", "--csv", "--svg", "--report"};
+
 struct Plan {
     std::unique_ptr<CaseForm> window;
     std::vector<std::function<void()>> steps;
-    QString png, json, csv;
+    std::map<QString, QString> outputs; // option -> file
 };
 
 std::function<void()> assignment(CaseForm *window, const QString &item)
@@ -102,10 +108,10 @@ Plan parse(const QStringList &arguments)
     bool anyCommand = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &item = arguments[i];
-        if (item == "--png" || item == "--json" || item == "--csv") {
+        if (OutputOptions.contains(item)) {
             if (i + 1 == arguments.size())
                 throw BadCommandLine{QStringLiteral("%1 needs a file").arg(item)};
-            (item == "--png" ? plan.png : item == "--json" ? plan.json : plan.csv) = arguments[++i];
+            plan.outputs[item] = arguments[++i];
         } else if (item.contains('=')) {
             plan.steps.push_back(assignment(plan.window.get(), item));
         } else {
@@ -119,12 +125,17 @@ Plan parse(const QStringList &arguments)
     return plan;
 }
 
-void write(const QString &path, const std::string &text)
+bool write(const QString &path, const std::string &text)
 {
     const QByteArray data = QByteArray::fromStdString(text);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
-        throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(path)};
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+}
+
+std::vector<const TImgGraph *> constViews(CaseWindow &window)
+{
+    const std::vector<TImgGraph *> views = window.views();
+    return {views.begin(), views.end()};
 }
 
 } // namespace
@@ -141,12 +152,21 @@ int runPlot(const QStringList &arguments)
 
         const PlotData data = plotDataOf(plan.window->engine(),
                                          plan.window->windowTitle().toStdString(), messages.texts);
-        if (!plan.png.isEmpty() && !plan.window->grab().save(plan.png, "PNG"))
-            throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(plan.png)};
-        if (!plan.json.isEmpty())
-            write(plan.json, plotJson(data));
-        if (!plan.csv.isEmpty())
-            write(plan.csv, plotCsv(data));
+        for (const auto &[option, path] : plan.outputs) {
+            bool written = true;
+            if (option == "--png")
+                written = plan.window->grab().save(path, "PNG");
+            else if (option == "--json")
+                written = write(path, plotJson(data));
+            else if (option == "--csv")
+                written = write(path, plotCsv(data));
+            else if (option == "--svg")
+                written = write(path, viewsSvg(constViews(plan.window->engine())));
+            else if (option == "--report")
+                written = writeReport(path, *plan.window);
+            if (!written)
+                throw BadCommandLine{QStringLiteral("cannot write \"%1\"").arg(path)};
+        }
     } catch (const BadCommandLine &bad) {
         std::fprintf(stderr, "talvin-plot: %s; %s\n", bad.reason.toLocal8Bit().constData(), Usage);
         status = 2;

@@ -147,6 +147,113 @@ private slots:
         QVERIFY(navy > 500);
     }
 
+    // Every run with its parameters, its measurements and their theory.
+    void runsAreInTheJson_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("runs");
+        QTest::addRow("case 1") << QStringList{"1"} << QStringList{"T", "A"} << 1;
+        QTest::addRow("case 2, two runs") << QStringList{"2", "view", "b=0.3", "view"}
+                                          << QStringList{"T1", "delta", "A"} << 2;
+        QTest::addRow("case 3") << QStringList{"3"} << QStringList{"B"} << 1;
+        QTest::addRow("case 4") << QStringList{"4"} << QStringList{"B", "omega_peak", "peak"} << 1;
+        QTest::addRow("case 5") << QStringList{"5"} << QStringList{"X", "Y"} << 1;
+        QTest::addRow("cleared") << QStringList{"1", "view", "clear"} << QStringList{} << 0;
+    }
+    void runsAreInTheJson()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, keys);
+        QFETCH(int, runs);
+        QCOMPARE(plot(arguments + QStringList{"--json", file("runs.json")}).status, 0);
+        const QJsonArray all = readJson(file("runs.json"))["runs"].toArray();
+        QCOMPARE(all.size(), runs);
+        const QStringList colours{"#000080", "#808000"};
+        QStringList sortedKeys = keys;
+        sortedKeys.sort();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const QJsonObject run = all[i].toObject();
+            QCOMPARE(run["colour"].toString(), colours[i]);
+            QCOMPARE(run["measured"].toObject().keys(), sortedKeys);
+            QCOMPARE(run["theory"].toObject().keys(), sortedKeys);
+            for (const QString &key : keys) {
+                QVERIFY(run["theory"][key].isDouble());
+                QVERIFY(run["measured"][key].isDouble());
+            }
+            QCOMPARE(run["parameters"]["M"].toDouble(), arguments[0] == "5" ? 1.6 : 1.0);
+        }
+        if (arguments[0] == "5")
+            QCOMPARE(all[0]["tuned"].toBool(false), true);
+    }
+
+    // The CSV reads back to the points of the JSON, call for call.
+    void theCsvHoldsTheJsonsPoints_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("case 1, two colours") << QStringList{"1", "view", "view"};
+        QTest::addRow("case 3") << QStringList{"3"};
+        QTest::addRow("case 5") << QStringList{"5"};
+    }
+    void theCsvHoldsTheJsonsPoints()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(plot(arguments + QStringList{"--json", file("p.json"), "--csv", file("p.csv")}).status, 0);
+        QStringList fromJson;
+        for (const QJsonValue &view : readJson(file("p.json"))["views"].toArray())
+            for (const QJsonValue &value : view["ops"].toArray()) {
+                const QJsonArray op = value.toArray();
+                const bool line = op[0] == "line";
+                fromJson << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                .arg(view["name"].toString(), op[0].toString(),
+                                     line ? op[1].toString() : QString(),
+                                     line ? QString::number(op[2].toInt()) : QString())
+                                .arg(op[line ? 3 : 1].toDouble(), 0, 'g', 17)
+                                .arg(op[line ? 4 : 2].toDouble(), 0, 'g', 17);
+            }
+        QFile csv(file("p.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QStringList fromCsv;
+        bool header = false;
+        for (const QString &row : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            if (row.startsWith('#'))
+                continue;
+            const QStringList f = row.split(',');
+            QCOMPARE(f.size(), 6);
+            if (!header) {
+                QCOMPARE(row, QStringLiteral("view,op,colour,width,x,y"));
+                header = true;
+                continue;
+            }
+            fromCsv << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                           .arg(f[0], f[1], f[2], f[3])
+                           .arg(f[4].toDouble(), 0, 'g', 17)
+                           .arg(f[5].toDouble(), 0, 'g', 17);
+        }
+        QVERIFY(fromJson.size() > 100);
+        QCOMPARE(fromCsv, fromJson);
+    }
+
+    void figureAndReport()
+    {
+        const Result r = plot({"4", "b=0.3", "view", "b=0.6", "view", "--svg", file("c4.svg"), "--report",
+                               file("c4.pdf")});
+        QCOMPARE(r.status, 0);
+        QFile svg(file("c4.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray figure = svg.readAll();
+        // Both views; on the response, one curve per run.
+        QVERIFY(figure.contains("id=\"ImgGraph1\"") && figure.contains("id=\"ImgGraph2\""));
+        QCOMPARE(figure.count("<polyline"), 3 + 2);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file("c4.pdf"), QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString report = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY(report.contains(QStringLiteral("Периодически возмущаемый затухающий осциллятор")));
+        QVERIFY(report.contains(QStringLiteral("b = 0.6")));
+        QVERIFY(report.contains(QStringLiteral("Резонансная частота")));
+    }
+
     void badCommandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -160,6 +267,8 @@ private slots:
         QTest::addRow("an option without its file") << QStringList{"1", "--csv"};
         QTest::addRow("an unwritable file") << QStringList{"1", "--json", "/nonexistent/dir/x.json"};
         QTest::addRow("an unwritable picture") << QStringList{"1", "--png", "/nonexistent/dir/x.png"};
+        QTest::addRow("an unwritable figure") << QStringList{"1", "--svg", "/nonexistent/dir/x.svg"};
+        QTest::addRow("an unwritable report") << QStringList{"1", "--report", "/nonexistent/dir/x.pdf"};
     }
     void badCommandLines()
     {
