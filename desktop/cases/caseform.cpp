@@ -97,6 +97,8 @@ ImgGraphView *CaseForm::hoveredView() const
 
 void CaseForm::showGraphMenu(ImgGraphView *view, QPoint globalPosition)
 {
+    // The menu takes the mouse, and the view sees no leaving: the readout goes now.
+    view->hideReadout();
     m_tools->menuFor(view, this)->popup(globalPosition);
 }
 

@@ -91,8 +91,11 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
 
 void GraphMenu::showJournal()
 {
-    if (!m_journal)
+    if (!m_journal) {
         m_journal = new JournalWindow(m_window.engine(), &m_window);
+        // Beside the case window, so neither hides the other.
+        m_journal->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
+    }
     m_journal->refresh();
     m_journal->show();
     m_journal->raise();

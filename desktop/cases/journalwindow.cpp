@@ -39,7 +39,7 @@ JournalWindow::JournalWindow(CaseWindow &engine, QWidget *caseWindow)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->header()->setStretchLastSection(false);
     m_table->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    resize(560, 300);
+    resize(660, 300);
     refresh();
 }
 
@@ -58,6 +58,7 @@ void JournalWindow::refresh()
                           .arg(i + 1)
                           .arg(qs(colourName(run.colour)), qs(JournalText::parameters(run)))});
         head->setIcon(0, swatch(run.colour));
+        head->setToolTip(0, head->text(0));
         head->setFirstColumnSpanned(true);
         QFont bold = head->font(0);
         bold.setBold(true);
