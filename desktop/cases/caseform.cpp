@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "graphmenu.h"
+#include "picture.h"
 #include "imggraphview.h"
 #include "windowplacement.h"
 
@@ -54,6 +55,7 @@ void CaseForm::connectCommand(QAction *action, Command command)
 void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
 {
     m_engine = &engine;
+    showPictures(this);
     engine.setFace(this);
     engine.setMessageSink(&m_messages);
     const std::vector<TImgGraph *> graphs = engine.views();

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,4 +16,13 @@ QPixmap svgPicture(const QString &resource, const QSize &size)
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+}
+
+void showPictures(QWidget *form)
+{
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        const QVariant picture = label->property("picture");
+        if (picture.isValid())
+            label->setPixmap(svgPicture(QStringLiteral(":/") + picture.toString(), label->size()));
+    }
 }

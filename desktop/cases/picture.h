@@ -5,3 +5,9 @@
 #include <QString>
 
 QPixmap svgPicture(const QString &resource, const QSize &size);
+
+class QWidget;
+
+// Every label of the form whose "picture" property names a drawing shows that
+// drawing at the label's size; the forms say which, for every face.
+void showPictures(QWidget *form);

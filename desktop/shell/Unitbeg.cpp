@@ -20,7 +20,7 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
     setAutoFillBackground(true);
 
     ui.Label5->adjustSize();
-    ui.Image1->setPixmap(svgPicture(QStringLiteral(":/logo.svg"), ui.Image1->size()));
+    showPictures(this);
 
     // The button has its own bold font in the colour of an active title bar;
     // it is the only control that takes the focus.
