@@ -1,0 +1,48 @@
+#pragma once
+// The companion's command line, for every face: a case, then NAME=VALUE (type
+// VALUE into the edit of parameter NAME and leave it) and COMMAND (a menu
+// command) in order, and output options. A robot user who never keeps the
+// focus: a bad text gives its message and the field keeps its value.
+
+#include "casewindow.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A command line that cannot be run; what() says why, in English, as a
+// command-line tool does.
+struct BadCommandLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PlotStep {
+    bool assignment = false;
+    int tag = 0;           // an assignment's parameter
+    std::string text;      // an assignment's text
+    Command command{};     // otherwise, the command
+};
+
+struct PlotScript {
+    int caseNumber = 0;
+    std::vector<PlotStep> steps;
+    std::map<std::string, std::string> outputs; // "--json" -> file
+};
+
+// The output options the script knows; each takes a file.
+inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "--svg", "--report"};
+
+// Reads the arguments (without the program's name). Without any command, one
+// "view" follows the assignments.
+PlotScript parsePlotScript(const std::vector<std::string> &arguments);
+
+// The engine of case 1 to 5.
+std::unique_ptr<CaseWindow> createCaseWindow(int number);
+
+// Runs the steps on the window. 'typed' lets a face show the text in its edit
+// before the edit is left.
+void runPlotScript(CaseWindow &window, const PlotScript &script,
+                   const std::function<void(int tag, const std::string &text)> &typed = {});
