@@ -5,7 +5,6 @@
 Child2Window::Child2Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
-    placeWindow(38, 2, 541, 431);
     ui.PaintBxx->OnPaint = PaintBxxPaint;
     attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
 }

@@ -4,6 +4,5 @@
 Child4Window::Child4Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
-    placeWindow(48, 2, 535, 444);
     attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
 }

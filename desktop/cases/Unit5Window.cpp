@@ -5,7 +5,6 @@
 Child5Window::Child5Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
-    placeWindow(49, 13, 539, 439);
     buildScaleMenu();
     ui.LabelWait->hide();
     attach(m_logic, {ui.ImgGraph1});

@@ -55,6 +55,7 @@ void CaseForm::connectCommand(QAction *action, Command command)
 void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
 {
     m_engine = &engine;
+    placeWindow(this, property("outerGeometry").toRect(), menuBar()->sizeHint().height());
     showPictures(this);
     engine.setFace(this);
     engine.setMessageSink(&m_messages);
@@ -102,11 +103,6 @@ void CaseForm::showGraphMenu(ImgGraphView *view, QPoint globalPosition)
     // The menu takes the mouse, and the view sees no leaving: the readout goes now.
     view->hideReadout();
     m_tools->menuFor(view, this)->popup(globalPosition);
-}
-
-void CaseForm::placeWindow(int left, int top, int outerWidth, int outerHeight)
-{
-    ::placeWindow(this, left, top, outerWidth, outerHeight, menuBar()->sizeHint().height());
 }
 
 QLineEdit *CaseForm::editOfTag(int tag) const

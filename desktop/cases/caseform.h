@@ -49,8 +49,6 @@ protected:
     // every view to the engine, whose messages then go to this window.
     void attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views);
 
-    // Places the window by its outer geometry (frame, caption and menu included).
-    void placeWindow(int left, int top, int outerWidth, int outerHeight);
 
     QMenu *graphMenu() const { return m_graphMenu; }
     // The separator above "Отобразить"; further commands are inserted before it.

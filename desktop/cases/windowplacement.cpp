@@ -1,10 +1,12 @@
 #include "windowplacement.h"
 
+#include <QRect>
 #include <QWidget>
 
-void placeWindow(QWidget *window, int left, int top, int outerWidth, int outerHeight,
-                 int menuHeight)
+void placeWindow(QWidget *window, const QRect &outer, int menuHeight)
 {
+    const int left = outer.x(), top = outer.y(), outerWidth = outer.width(),
+              outerHeight = outer.height();
     constexpr int frame = 4, caption = 19, menuLine = 19;
     const int menu = menuHeight > 0 ? menuLine : 0;
     window->move(left, top);

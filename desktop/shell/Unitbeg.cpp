@@ -7,7 +7,7 @@
 TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent)
 {
     ui.setupUi(this);
-    placeWindow(this, 87, 61, 491, 373, 0);
+    placeWindow(this, property("outerGeometry").toRect(), 0);
     setModal(true);
 
     installFontStandIns();

@@ -30,7 +30,7 @@ void showCase(QWidget *window)
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent)
 {
     ui.setupUi(this);
-    placeWindow(this, 140, 120, 435, 251, menuBar()->sizeHint().height());
+    placeWindow(this, property("outerGeometry").toRect(), menuBar()->sizeHint().height());
     connect(ui.exit, &QAction::triggered, this, &TFormMain::exitClick);
     connect(ui.cascad, &QAction::triggered, this, &TFormMain::cascadClick);
     connect(ui.about, &QAction::triggered, this, &TFormMain::aboutClick);
