@@ -25,3 +25,14 @@ build() {
     for t in "$@"; do targets+=(--target "$t"); done
     cmake --build build -j"$(nproc)" "${targets[@]}"
 }
+
+# build_web: the engine compiled to WebAssembly and the page, into build-web/site/.
+web_packages=(emscripten python3 nodejs)
+build_web() {
+    install_missing "${web_packages[@]}"
+    # Debian's Emscripten runs its optimizer under this machine's node, which
+    # finds the packaged modules only here.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-web -j"$(nproc)"
+}

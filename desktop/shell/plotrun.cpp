@@ -11,9 +11,13 @@
 #include "plotsvg.h"
 #include "report.h"
 
+#include "imggraphview.h"
+
 #include <QFile>
+#include <QPainter>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -21,7 +25,7 @@ namespace {
 
 const char *const Usage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf]";
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE]";
 
 // Every message of the window goes to standard error as it comes.
 class StderrSink : public RecordingSink {
@@ -62,6 +66,25 @@ std::vector<const TImgGraph *> constViews(CaseWindow &window)
     return {views.begin(), views.end()};
 }
 
+// The exact pictures of the graph views side by side, one pixel per pixel.
+QImage viewsPicture(CaseForm &window)
+{
+    int width = 0, height = 0;
+    for (const ImgGraphView *view : window.graphViews()) {
+        width += view->image().width();
+        height = std::max(height, view->image().height());
+    }
+    QImage all(width, height, QImage::Format_RGB32);
+    all.fill(Qt::white);
+    QPainter painter(&all);
+    int left = 0;
+    for (const ImgGraphView *view : window.graphViews()) {
+        painter.drawImage(left, 0, view->image());
+        left += view->image().width();
+    }
+    return all;
+}
+
 // Writes one output of the finished window; false when it cannot be written.
 bool writeOutput(const std::string &option, const QString &path, CaseForm &window, const PlotData &data)
 {
@@ -73,6 +96,8 @@ bool writeOutput(const std::string &option, const QString &path, CaseForm &windo
         return write(path, plotCsv(data));
     if (option == "--svg")
         return write(path, viewsSvg(constViews(window.engine())));
+    if (option == "--views-png")
+        return viewsPicture(window).save(path, "PNG");
     return writeReport(path, window);
 }
 

@@ -33,7 +33,8 @@ struct PlotScript {
 };
 
 // The output options the script knows; each takes a file.
-inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "--svg", "--report"};
+inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "--svg", "--report",
+                                                 "--views-png"};
 
 // Reads the arguments (without the program's name). Without any command, one
 // "view" follows the assignments.

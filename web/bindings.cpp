@@ -1,0 +1,201 @@
+// The engine as the page sees it: one case window per panel, driven by the
+// page's acts, with its messages and text painting handed to JavaScript.
+
+#include "casewindow.h"
+#include "plotdata.h"
+#include "plotscript.h"
+#include "plotsvg.h"
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+// The text of the bound labels, measured and painted by the page's canvas.
+EM_JS(int, talvinMeasureText, (const char *font, int points, const char *text, int *height), {
+    const size = Module.talvinText.measure(UTF8ToString(font), points, UTF8ToString(text));
+    HEAP32[height >> 2] = size.height;
+    return size.width;
+});
+
+// The page rasterizes the glyphs; a glyph pixel darker than half is painted
+// in the font's colour, as the desktop paints them without antialiasing.
+EM_JS(void, talvinPaintText,
+      (unsigned *pixels, int width, int height, int x, int y, const char *font, int points,
+       int colour, const char *text),
+      {
+          const glyphs = Module.talvinText.glyphs(UTF8ToString(font), points, UTF8ToString(text));
+          const base = pixels >> 2;
+          for (let j = 0; j < glyphs.height; ++j) {
+              const py = y + j;
+              if (py < 0 || py >= height)
+                  continue;
+              for (let i = 0; i < glyphs.width; ++i) {
+                  const px = x + i;
+                  if (px >= 0 && px < width && glyphs.ink[j * glyphs.width + i])
+                      HEAPU32[base + py * width + px] = (0xFF000000 | colour) >>> 0;
+              }
+          }
+      });
+
+namespace {
+
+class CanvasTextPainter : public TextPainter {
+public:
+    TextSize measure(const Font &font, std::string_view text) override
+    {
+        const std::string t(text);
+        int height = 0;
+        const int width = talvinMeasureText(font.name.c_str(), font.points, t.c_str(), &height);
+        return {width, height};
+    }
+    void paint(Bitmap &bitmap, int x, int y, const Font &font, std::string_view text) override
+    {
+        const std::string t(text);
+        talvinPaintText(bitmap.data(), bitmap.width(), bitmap.height(), x, y, font.name.c_str(), font.points,
+                        int(pixelOf(font.color) & 0xFFFFFF), t.c_str());
+    }
+};
+
+CanvasTextPainter &textPainter()
+{
+    static CanvasTextPainter painter;
+    return painter;
+}
+
+} // namespace
+
+// One case window of the page. The face object answers which edit has the
+// focus (activeEdit() -> {tag, text} or null), shows the busy label
+// (showBusy(bool)) and the boxes (error(text), fault(text)).
+class WebCase : public CaseFace, public MessageSink {
+public:
+    WebCase(int number, val face) : m_window(createCaseWindow(number)), m_face(std::move(face))
+    {
+        m_window->setFace(this);
+        m_window->setMessageSink(this);
+        m_window->setTextPainter(&textPainter());
+    }
+
+    int number() const { return m_window->number(); }
+    int viewCount() { return int(m_window->views().size()); }
+    int viewWidth(int i) { return m_window->views().at(size_t(i))->Width(); }
+    int viewHeight(int i) { return m_window->views().at(size_t(i))->Height(); }
+    // The view's pixels, 0xFFRRGGBB each, as a view into the module's memory:
+    // valid until the next call into the engine.
+    val pixels(int i)
+    {
+        const Bitmap &b = m_window->views().at(size_t(i))->bitmap();
+        return val(emscripten::typed_memory_view(size_t(b.width()) * b.height(), b.data()));
+    }
+
+    bool editExit(int tag, const std::string &text) { return m_window->EditExit(tag, text); }
+    void run(int command) { m_window->run(Command(command)); }
+    double field(int tag)
+    {
+        const double *f = m_window->fieldOfTag(tag);
+        return f ? *f : 0;
+    }
+
+    // The companion's command line on this window: the texts go into the
+    // page's edits through 'typed', the messages are kept, not shown, and the
+    // companion's JSON comes back; a bad command line gives {"error": ...}.
+    std::string plot(const std::vector<std::string> &arguments, const std::string &caption, val typed)
+    {
+        std::vector<std::string> all{std::to_string(number())};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        try {
+            const PlotScript script = parsePlotScript(all);
+            m_recording = true;
+            m_recorded.clear();
+            runPlotScript(*m_window, script, [&typed](int tag, const std::string &text) { typed(tag, text); });
+            m_recording = false;
+            return plotJson(plotDataOf(*m_window, caption, m_recorded));
+        } catch (const BadCommandLine &bad) {
+            m_recording = false;
+            return std::string("{\"error\": \"") + bad.what() + "\"}";
+        }
+    }
+
+    // The window's data as the companion writes it.
+    std::string json(const std::string &caption) { return plotJson(plotDataOf(*m_window, caption)); }
+    std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
+    std::string svg(int i) { return viewSvg(*m_window->views().at(size_t(i))); }
+
+    std::optional<EditText> activeEdit() const override
+    {
+        const val edit = m_face.call<val>("activeEdit");
+        if (edit.isNull() || edit.isUndefined())
+            return std::nullopt;
+        return EditText{edit["tag"].as<int>(), edit["text"].as<std::string>()};
+    }
+    void showBusy(bool shown) override { m_face.call<void>("showBusy", shown); }
+    void error(const std::string &text) override
+    {
+        if (m_recording)
+            m_recorded.push_back(text);
+        else
+            m_face.call<void>("error", text);
+    }
+    void fault(const std::string &text) override
+    {
+        if (m_recording)
+            m_recorded.push_back(text);
+        else
+            m_face.call<void>("fault", text);
+    }
+
+private:
+    std::unique_ptr<CaseWindow> m_window;
+    val m_face;
+    bool m_recording = false;
+    std::vector<std::string> m_recorded;
+};
+
+// The page's run of the companion: the same arguments as talvin-plot, case
+// first; separated here so the page can open the case's panel first.
+int plotCase(const std::vector<std::string> &arguments)
+{
+    try {
+        return parsePlotScript(arguments).caseNumber;
+    } catch (const BadCommandLine &) {
+        return 0;
+    }
+}
+
+std::string plotError(const std::vector<std::string> &arguments)
+{
+    try {
+        parsePlotScript(arguments);
+        return {};
+    } catch (const BadCommandLine &bad) {
+        return bad.what();
+    }
+}
+
+EMSCRIPTEN_BINDINGS(talvin)
+{
+    emscripten::register_vector<std::string>("StringList");
+    emscripten::class_<WebCase>("WebCase")
+        .constructor<int, val>()
+        .function("number", &WebCase::number)
+        .function("viewCount", &WebCase::viewCount)
+        .function("viewWidth", &WebCase::viewWidth)
+        .function("viewHeight", &WebCase::viewHeight)
+        .function("pixels", &WebCase::pixels)
+        .function("editExit", &WebCase::editExit)
+        .function("run", &WebCase::run)
+        .function("field", &WebCase::field)
+        .function("plot", &WebCase::plot)
+        .function("json", &WebCase::json)
+        .function("csv", &WebCase::csv)
+        .function("svg", &WebCase::svg);
+    emscripten::function("plotCase", &plotCase);
+    emscripten::function("plotError", &plotError);
+}

@@ -1,0 +1,547 @@
+// The browser face of Talvin: the desktop's windows laid out from the same
+// forms (forms/*.ui), in front of the same engine compiled to WebAssembly.
+// The page only shows widgets, forwards the student's acts and paints text;
+// the engine decides everything else.
+'use strict';
+
+const Command = { View: 0, Clear: 1, Mas: 2, IncMas: 3, DecMas: 4 };
+
+// The case windows' menu: "Графики" and the empty "Рассказать"; case 5 adds
+// "Масштаб" before "Отобразить".
+function caseMenus(number) {
+  const graphs = [
+    { text: 'Очистить', command: Command.Clear },
+    { text: 'Перемасштабировать', command: Command.Mas },
+  ];
+  if (number === 5)
+    graphs.push({ text: 'Масштаб', items: [
+      { text: 'Увеличить', command: Command.IncMas },
+      { text: 'Уменьшить', command: Command.DecMas },
+    ] });
+  graphs.push({ separator: true }, { text: 'Отобразить', command: Command.View });
+  return [{ text: 'Графики', items: graphs }, { text: 'Рассказать', items: null }];
+}
+
+const FrameWidth = 4, CaptionHeight = 19, MenuHeight = 19;
+
+// ---- forms -----------------------------------------------------------------
+
+function childElements(node, tag) {
+  return Array.from(node.children).filter((c) => c.tagName === tag);
+}
+
+function propertyOf(widget, name) {
+  return childElements(widget, 'property').find((p) => p.getAttribute('name') === name);
+}
+
+function rectOf(property) {
+  const v = (n) => Number(property.querySelector(n).textContent);
+  return { x: v('x'), y: v('y'), width: v('width'), height: v('height') };
+}
+
+function stringOf(widget, name) {
+  const p = propertyOf(widget, name);
+  return p ? (p.querySelector('string, set, number, bool') || p).textContent : null;
+}
+
+async function loadForm(file) {
+  const response = await fetch('forms/' + file);
+  if (!response.ok) throw new Error('forms/' + file + ': ' + response.status);
+  const doc = new DOMParser().parseFromString(await response.text(), 'application/xml');
+  const top = doc.querySelector('ui > widget');
+  const widgets = [];
+  const walk = (node) => {
+    for (const w of childElements(node, 'widget')) {
+      const cls = w.getAttribute('class');
+      if (cls === 'QWidget' || cls === 'QMenuBar') { if (cls === 'QWidget') walk(w); continue; }
+      if (cls === 'QMenu') continue;
+      const geometry = propertyOf(w, 'geometry');
+      widgets.push({
+        cls, name: w.getAttribute('name'),
+        rect: geometry ? rectOf(geometry) : null,
+        text: stringOf(w, 'text'),
+        tag: stringOf(w, 'tag') !== null ? Number(stringOf(w, 'tag')) : null,
+        style: stringOf(w, 'styleSheet'),
+        picture: stringOf(w, 'picture'),
+        wrap: stringOf(w, 'wordWrap') === 'true',
+        centred: (stringOf(w, 'alignment') || '').includes('AlignHCenter'),
+      });
+    }
+  };
+  walk(top);
+  const menus = Array.from(doc.querySelectorAll('widget[class="QMenuBar"] > addaction')).map((a) => {
+    const name = a.getAttribute('name');
+    const menu = doc.querySelector(`widget[class="QMenu"][name="${name}"]`);
+    const actionText = (n) => stringOf(doc.querySelector(`action[name="${n}"]`), 'text');
+    if (!menu) return { name, text: actionText(name), items: null };
+    return {
+      name, text: stringOf(menu, 'title'),
+      items: childElements(menu, 'addaction').map((i) => {
+        const n = i.getAttribute('name');
+        return n === 'separator' ? { separator: true } : { name: n, text: actionText(n) };
+      }),
+    };
+  });
+  return {
+    title: stringOf(top, 'windowTitle'),
+    outer: rectOf(propertyOf(top, 'outerGeometry')),
+    widgets,
+    menus,
+    tabstops: Array.from(doc.querySelectorAll('tabstops > tabstop')).map((t) => t.textContent),
+  };
+}
+
+// ---- message boxes ---------------------------------------------------------
+
+// The boxes come one after another; what waits for them (the focus given back
+// to a bad edit) runs once the last is closed.
+const boxes = { queue: [], after: [] };
+
+function showNextBox() {
+  const dialog = document.getElementById('message');
+  if (dialog.open) return;
+  const next = boxes.queue.shift();
+  if (!next) {
+    const after = boxes.after.splice(0);
+    after.forEach((f) => f());
+    return;
+  }
+  dialog.querySelector('.title').textContent = next.caption;
+  dialog.querySelector('.text').textContent = next.text;
+  dialog.showModal();
+  dialog.querySelector('.ok').focus();
+}
+
+function messageBox(caption, text) {
+  boxes.queue.push({ caption, text });
+  showNextBox();
+}
+
+function afterBoxes(f) {
+  const dialog = document.getElementById('message');
+  if (dialog.open || boxes.queue.length) boxes.after.push(f);
+  else f();
+}
+
+function setUpBoxes() {
+  const dialog = document.getElementById('message');
+  dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => setTimeout(showNextBox));
+}
+
+// ---- text of the bound labels ---------------------------------------------
+
+function textPainter() {
+  const canvas = document.createElement('canvas');
+  const g = canvas.getContext('2d', { willReadFrequently: true });
+  // The desktop stands DejaVu Sans in for the labels' Times New Roman: its
+  // digits stay legible at 8 pixels.
+  const fontOf = (name, points) =>
+    `${Math.round(((points || 6) * 96) / 72)}px "DejaVu Sans", Verdana, sans-serif`;
+  const measure = (name, points, text) => {
+    g.font = fontOf(name, points);
+    const m = g.measureText(text);
+    return {
+      width: Math.ceil(m.width),
+      height: Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
+      ascent: Math.ceil(m.fontBoundingBoxAscent),
+    };
+  };
+  // A display writes the same few bounds again and again: each text is
+  // rasterized once.
+  const cache = new Map();
+  const remembered = (kind, name, points, text, make) => {
+    const key = `${kind}|${name}|${points}|${text}`;
+    if (!cache.has(key)) {
+      if (cache.size > 2000) cache.clear();
+      cache.set(key, make());
+    }
+    return cache.get(key);
+  };
+  return {
+    measure: (name, points, text) => remembered('m', name, points, text, () => measure(name, points, text)),
+    glyphs: (name, points, text) => remembered('g', name, points, text, () => glyphs(name, points, text)),
+  };
+
+  function glyphs(name, points, text) {
+    const size = measure(name, points, text);
+    const width = Math.max(1, size.width), height = Math.max(1, size.height);
+    canvas.width = width;
+    canvas.height = height;
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, width, height);
+    g.fillStyle = '#000';
+    g.font = fontOf(name, points);
+    g.fillText(text, 0, size.ascent);
+    const data = g.getImageData(0, 0, width, height).data;
+    const ink = new Uint8Array(width * height);
+    for (let i = 0; i < ink.length; ++i) ink[i] = data[i * 4] < 128 ? 1 : 0;
+    return { width, height, ink };
+  }
+}
+
+// ---- windows ---------------------------------------------------------------
+
+let topZ = 10;
+
+function makeWindow(form, { menus, onClose }) {
+  const win = document.createElement('div');
+  win.className = 'window';
+  win.style.left = form.outer.x + 'px';
+  win.style.top = form.outer.y + 'px';
+  win.style.width = form.outer.width + 'px';
+  win.style.height = form.outer.height + 'px';
+  const caption = document.createElement('div');
+  caption.className = 'caption';
+  caption.textContent = form.title;
+  const close = document.createElement('button');
+  close.className = 'close';
+  close.type = 'button';
+  close.tabIndex = -1;
+  close.textContent = '×';
+  close.title = 'Закрыть';
+  close.addEventListener('mousedown', (e) => e.preventDefault());
+  close.addEventListener('click', () => onClose(win));
+  caption.appendChild(close);
+  win.appendChild(caption);
+  if (menus) win.appendChild(menuBar(menus));
+  const client = document.createElement('div');
+  client.className = 'client';
+  win.appendChild(client);
+  win.addEventListener('mousedown', () => raise(win), true);
+  dragBy(caption, win);
+  document.getElementById('desk').appendChild(win);
+  return { win, client };
+}
+
+function raise(win) {
+  win.style.zIndex = ++topZ;
+  document.querySelectorAll('.window.active').forEach((w) => w.classList.remove('active'));
+  win.classList.add('active');
+}
+
+function dragBy(handle, win) {
+  handle.addEventListener('mousedown', (e) => {
+    if (e.button !== 0 || e.target !== handle) return;
+    e.preventDefault();
+    const start = { x: e.clientX, y: e.clientY, left: win.offsetLeft, top: win.offsetTop };
+    const move = (m) => {
+      win.style.left = start.left + m.clientX - start.x + 'px';
+      win.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+    };
+    const up = () => { removeEventListener('mousemove', move); removeEventListener('mouseup', up); };
+    addEventListener('mousemove', move);
+    addEventListener('mouseup', up);
+  });
+}
+
+// A menu line. Menus never take the focus, so opening one is no exit of an edit.
+function menuBar(menus) {
+  const bar = document.createElement('div');
+  bar.className = 'menubar';
+  bar.addEventListener('mousedown', (e) => e.preventDefault());
+  for (const m of menus) {
+    const title = document.createElement('div');
+    title.className = 'menu';
+    title.textContent = m.text;
+    title.dataset.menu = m.text;
+    if (m.items) title.appendChild(dropdown(m.items));
+    title.addEventListener('click', (e) => {
+      if (e.target !== title) return;
+      const open = title.classList.contains('open');
+      closeMenus();
+      if (!open && m.items) title.classList.add('open');
+    });
+    title.addEventListener('mouseenter', () => {
+      if (bar.querySelector('.menu.open') && !title.classList.contains('open')) {
+        closeMenus();
+        if (m.items) title.classList.add('open');
+      }
+    });
+    bar.appendChild(title);
+  }
+  return bar;
+}
+
+function dropdown(items) {
+  const list = document.createElement('div');
+  list.className = 'dropdown';
+  for (const item of items) {
+    const entry = document.createElement('div');
+    if (item.separator) {
+      entry.className = 'separator';
+    } else {
+      entry.className = 'item' + (item.items ? ' sub' : '');
+      entry.textContent = item.text;
+      entry.dataset.item = item.text;
+      if (item.items) {
+        entry.appendChild(dropdown(item.items));
+        entry.addEventListener('mouseenter', () => entry.classList.add('open'));
+        entry.addEventListener('mouseleave', () => entry.classList.remove('open'));
+      } else {
+        entry.addEventListener('click', (e) => {
+          e.stopPropagation();
+          closeMenus();
+          item.run();
+        });
+      }
+    }
+    list.appendChild(entry);
+  }
+  return list;
+}
+
+function closeMenus() {
+  document.querySelectorAll('.menu.open, .item.open').forEach((m) => m.classList.remove('open'));
+}
+
+// The form's widgets in the client area, at their places.
+function layOut(form, client) {
+  const made = {};
+  for (const w of form.widgets) {
+    if (!w.rect) continue;
+    let el;
+    if (w.cls === 'QLineEdit') {
+      el = document.createElement('input');
+      el.type = 'text';
+      el.value = w.text || '';
+      el.dataset.tag = w.tag;
+      el.spellcheck = false;
+      el.autocomplete = 'off';
+    } else if (w.cls === 'ImgGraphView') {
+      el = document.createElement('canvas');
+      el.className = 'graph';
+      el.width = w.rect.width;
+      el.height = w.rect.height;
+    } else if (w.cls === 'QPushButton') {
+      el = document.createElement('button');
+      el.type = 'button';
+      el.textContent = w.text;
+    } else if (w.cls === 'TPaintBox') {
+      // The phase portrait's caption: x with a dot above, of x.
+      el = document.createElement('div');
+      el.className = 'label';
+      el.textContent = 'ẋ(x)';
+    } else {
+      el = document.createElement('div');
+      el.className = 'label' + (w.wrap ? ' wrap' : '');
+      if (w.picture) {
+        const img = document.createElement('img');
+        img.src = 'forms/' + w.picture;
+        img.width = w.rect.width;
+        img.height = w.rect.height;
+        img.alt = '';
+        el.appendChild(img);
+      } else {
+        el.textContent = w.text || '';
+      }
+      if (w.centred) el.style.textAlign = 'center';
+      if (w.style) el.style.cssText += w.style;
+    }
+    el.dataset.name = w.name;
+    el.style.left = w.rect.x + 'px';
+    el.style.top = w.rect.y + 'px';
+    el.style.width = w.rect.width + 'px';
+    el.style.height = w.rect.height + 'px';
+    client.appendChild(el);
+    made[w.name] = el;
+  }
+  return made;
+}
+
+// ---- case windows ----------------------------------------------------------
+
+const CaseForms = ['Unit1.ui', 'Unit2.ui', 'Unit3.ui', 'Unit4.ui', 'Unit5.ui'];
+const panels = {};
+
+class CasePanel {
+  constructor(number, form) {
+    this.number = number;
+    this.title = form.title;
+    const menus = caseMenus(number);
+    for (const m of menus)
+      for (const i of m.items || []) {
+        if (i.command !== undefined) i.run = () => this.command(i.command);
+        for (const s of i.items || []) s.run = () => this.command(s.command);
+      }
+    const { win, client } = makeWindow(form, { menus, onClose: (w) => { w.hidden = true; } });
+    win.dataset.case = number;
+    this.win = win;
+    this.widgets = layOut(form, client);
+    this.edits = {};
+    for (const el of Object.values(this.widgets))
+      if (el.tagName === 'INPUT') this.edits[el.dataset.tag] = el;
+    this.order = form.tabstops.map((n) => this.widgets[n]).filter(Boolean);
+    this.views = Object.values(this.widgets).filter((el) => el.tagName === 'CANVAS');
+    if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
+    this.engine = new Talvin.WebCase(number, this.face());
+    this.bindEdits();
+    this.refresh();
+  }
+
+  // What the engine asks of its face.
+  face() {
+    return {
+      activeEdit: () => {
+        const el = document.activeElement;
+        return el && el.tagName === 'INPUT' && this.win.contains(el)
+          ? { tag: Number(el.dataset.tag), text: el.value } : null;
+      },
+      showBusy: (shown) => { if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = !shown; },
+      error: (text) => messageBox('Ошибка', text),
+      fault: (text) => messageBox('Тальвин', text),
+    };
+  }
+
+  // Leaving an edit for another control of this window is an exit; a menu,
+  // another window or leaving the page is not.
+  bindEdits() {
+    for (const input of Object.values(this.edits)) {
+      input.addEventListener('focusout', (e) => {
+        const next = e.relatedTarget;
+        if (!next || next === input || !this.win.contains(next)) return;
+        // After the focus has moved, as the desktop does.
+        setTimeout(() => this.editExit(input));
+      });
+      input.addEventListener('keydown', (e) => {
+        if (e.key !== 'Tab' || this.order.length < 2) return;
+        // The tab order cycles within the window, as it does on the desktop.
+        const i = this.order.indexOf(input);
+        const next = this.order[(i + (e.shiftKey ? this.order.length - 1 : 1)) % this.order.length];
+        e.preventDefault();
+        next.focus();
+        next.select();
+      });
+    }
+  }
+
+  editExit(input) {
+    if (!this.engine.editExit(Number(input.dataset.tag), input.value))
+      afterBoxes(() => input.focus());
+    this.refresh();
+  }
+
+  command(c) {
+    this.engine.run(c);
+    this.refresh();
+  }
+
+  // The engine's pictures on the canvases.
+  refresh() {
+    this.views.forEach((canvas, i) => {
+      const width = this.engine.viewWidth(i), height = this.engine.viewHeight(i);
+      const pixels = this.engine.pixels(i);
+      const image = new ImageData(width, height);
+      const rgba = image.data;
+      for (let p = 0; p < pixels.length; ++p) {
+        const v = pixels[p];
+        rgba[p * 4] = (v >>> 16) & 0xff;
+        rgba[p * 4 + 1] = (v >>> 8) & 0xff;
+        rgba[p * 4 + 2] = v & 0xff;
+        rgba[p * 4 + 3] = 255;
+      }
+      canvas.getContext('2d').putImageData(image, 0, 0);
+    });
+  }
+
+  show() {
+    this.win.hidden = false;
+    raise(this.win);
+  }
+}
+
+async function openCase(number) {
+  if (!panels[number]) panels[number] = new CasePanel(number, await loadForm(CaseForms[number - 1]));
+  panels[number].show();
+  return panels[number];
+}
+
+// ---- the main window and the About window ----------------------------------
+
+async function openAbout() {
+  const form = await loadForm('Unitbeg.ui');
+  const overlay = document.createElement('dialog');
+  overlay.className = 'about-dialog';
+  overlay.style.cssText = 'padding:0;border:none;background:transparent;overflow:visible';
+  document.body.appendChild(overlay);
+  const { win, client } = makeWindow(form, { onClose: () => overlay.close() });
+  win.classList.add('about');
+  overlay.appendChild(win);
+  const widgets = layOut(form, client);
+  widgets.BitBtnOk.addEventListener('click', () => overlay.close());
+  overlay.addEventListener('close', () => overlay.remove());
+  overlay.showModal();
+  raise(win);
+  widgets.BitBtnOk.focus();
+}
+
+async function openMain() {
+  const form = await loadForm('Unitmain.ui');
+  const actions = {
+    cascad: () => {}, // no child windows of a frame to arrange
+    exit: () => {
+      document.getElementById('desk').innerHTML =
+        '<p class="ended">«Тальвин» завершил работу. Обновите страницу, чтобы начать заново.</p>';
+    },
+    about: openAbout,
+  };
+  ['S1', 'S2', 'S3', 'S4', 'S5'].forEach((s, i) => { actions[s] = () => openCase(i + 1); });
+  const menus = form.menus.map((m) => ({
+    text: m.text,
+    items: m.items && m.items.map((i) => (i.separator ? i : { text: i.text, run: actions[i.name] })),
+  }));
+  const { win } = makeWindow(form, { menus, onClose: () => actions.exit() });
+  win.dataset.main = '1';
+  raise(win);
+}
+
+// ---- a companion command line in the link ----------------------------------
+
+// ?plot=ARGS runs talvin-plot's arguments in the case's window; &dump=json
+// writes the companion's JSON into <pre id="talvin-json">.
+async function runLinkedPlot(params) {
+  const args = params.get('plot').split(' ').filter((a) => a.length);
+  const list = new Talvin.StringList();
+  args.forEach((a) => list.push_back(a));
+  const number = Talvin.plotCase(list);
+  let json;
+  if (!number) {
+    json = JSON.stringify({ error: Talvin.plotError(list) });
+    messageBox('Ошибка', 'talvin-plot: ' + Talvin.plotError(list));
+  } else {
+    const panel = await openCase(number);
+    const rest = new Talvin.StringList();
+    args.slice(1).forEach((a) => rest.push_back(a));
+    json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; });
+    rest.delete();
+    panel.refresh();
+  }
+  list.delete();
+  if (params.get('dump') === 'json') {
+    const pre = document.getElementById('talvin-json');
+    pre.textContent = json;
+    pre.hidden = false;
+  }
+}
+
+let Talvin;
+
+async function main() {
+  setUpBoxes();
+  Talvin = await createTalvin();
+  Talvin.talvinText = textPainter();
+  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar')) closeMenus(); });
+  await openMain();
+  const params = new URLSearchParams(location.search);
+  if (params.has('plot')) await runLinkedPlot(params);
+  document.body.dataset.readyAt = String(performance.now());
+  document.body.dataset.ready = '1';
+}
+
+// For the page's tests and benchmarks: the windows and the way to open them.
+window.talvinPage = { openCase, panels };
+
+main().catch((e) => {
+  console.error(e);
+  document.body.dataset.failed = String(e);
+});

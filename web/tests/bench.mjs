@@ -1,0 +1,70 @@
+// The browser edition's figures: the size of the site, the time from loading
+// the page to its first display, and each case's display latency in the page
+// against the native engine (bench_talvin), as a ratio. Run by ../../bench.sh.
+import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, openPage, serveSite, site } from './support.mjs';
+
+const files = (dir) => readdirSync(dir).flatMap((f) => {
+  const p = join(dir, f);
+  return statSync(p).isDirectory() ? files(p) : [p];
+});
+let raw = 0, packed = 0;
+const core = {};
+for (const f of files(site)) {
+  const data = readFileSync(f);
+  raw += data.length;
+  packed += gzipSync(data, { level: 9 }).length;
+  const name = f.slice(site.length + 1);
+  if (['talvin.wasm', 'talvin.js', 'talvin-page.js', 'index.html', 'talvin.css'].includes(name))
+    core[name] = [data.length, gzipSync(data, { level: 9 }).length];
+}
+console.log('site file                 bytes   gzip -9');
+for (const [name, [r, g]] of Object.entries(core)) console.log(`  ${name.padEnd(20)} ${String(r).padStart(8)} ${String(g).padStart(9)}`);
+console.log(`  ${'whole site'.padEnd(20)} ${String(raw).padStart(8)} ${String(packed).padStart(9)}`);
+
+const server = await serveSite();
+const browser = await launchBrowser();
+const loads = [];
+for (let i = 0; i < 7; ++i) {
+  const { page } = await openPage(browser, server.url, '?plot=1');
+  loads.push(Number(await page.evaluate(() => document.body.dataset.readyAt)));
+  await page.close();
+}
+loads.sort((a, b) => a - b);
+console.log(`load to first display (case 1, median of 7): ${loads[3].toFixed(0)} ms`);
+
+const native = {};
+const out = execFileSync(process.env.BENCH_TALVIN || 'build/bench/bench_talvin', [
+  '--benchmark_filter=AddedCurve', '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true',
+  '--benchmark_format=json'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'pipe', 'ignore'] });
+for (const b of JSON.parse(out).benchmarks)
+  if (b.aggregate_name === 'median') native[b.run_name.match(/TChild(\d)/)[1]] = b.real_time;
+
+const { page } = await openPage(browser, server.url);
+console.log('display latency, added curve (median, us)   page   native   ratio');
+for (let n = 1; n <= 5; ++n) {
+  // The page's clock ticks in 0.1 ms: batches of displays, each after a clear
+  // that keeps the colour queue full, less the same batch of clears alone.
+  const us = await page.evaluate(async (n) => {
+    const panel = await window.talvinPage.openCase(n);
+    panel.engine.run(0);
+    const batch = (withDisplay) => {
+      const start = performance.now();
+      for (let i = 0; i < 50; ++i) {
+        panel.engine.run(1);
+        if (withDisplay) panel.engine.run(0);
+      }
+      return performance.now() - start;
+    };
+    const runs = [];
+    for (let r = 0; r < 5; ++r) runs.push(((batch(true) - batch(false)) / 50) * 1000);
+    runs.sort((a, b) => a - b);
+    return runs[2];
+  }, n);
+  console.log(`  case ${n}${' '.repeat(37)}${us.toFixed(0).padStart(6)} ${native[n].toFixed(0).padStart(8)} ${(us / native[n]).toFixed(2).padStart(7)}`);
+}
+await browser.close();
+server.close();

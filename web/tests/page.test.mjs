@@ -1,0 +1,268 @@
+// The browser edition in Debian's Chromium: the page loads clean, opens the
+// five windows, runs the companion's command lines to the same JSON as the
+// desktop, behaves as the desktop at the edits, draws the same lines, and
+// survives a random run of events.
+import assert from 'node:assert/strict';
+import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { desktopJson, desktopViews, jsonDifferences, launchBrowser, openPage, serveSite } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const Captions = [
+  'Автономный консервативный линейный осциллятор',
+  'Затухающий гармонический осциллятор',
+  'Периодически возмущаемый консервативный осциллятор',
+  'Периодически возмущаемый затухающий осциллятор',
+  'Линейный резонансный динамический демпфер',
+];
+
+// Clicks a menu of a window, then one of its entries (a path of texts).
+async function menu(page, windowSelector, path) {
+  await page.evaluate((selector, path) => {
+    const win = document.querySelector(selector);
+    const title = win && Array.from(win.querySelectorAll('.menubar > .menu')).find((m) => m.dataset.menu === path[0]);
+    if (!title) return; // the window is gone (the random run may end the program)
+    title.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+    let scope = title;
+    for (const text of path.slice(1)) {
+      const item = Array.from(scope.querySelectorAll('.item')).find((i) => i.dataset.item === text);
+      if (!item) return;
+      if (item.classList.contains('sub')) { item.classList.add('open'); scope = item; continue; }
+      item.dispatchEvent(new MouseEvent('click', { bubbles: true }));
+    }
+  }, windowSelector, path);
+}
+
+async function dialogState(page) {
+  return page.evaluate(() => {
+    const d = document.getElementById('message');
+    return { open: d.open, caption: d.querySelector('.title').textContent, text: d.querySelector('.text').textContent };
+  });
+}
+
+describe('the page', () => {
+  test('loads with no console error, and the five windows open from "Случай"', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    const menus = await page.$$eval('[data-main] .menubar > .menu', (ms) => ms.map((m) => m.dataset.menu));
+    assert.deepEqual(menus, ['Окна', 'Случай', 'Расскажи', 'Помощь']);
+    for (let n = 1; n <= 5; ++n) {
+      await menu(page, '[data-main]', ['Случай', Captions[n - 1] + '...']);
+      await page.waitForSelector(`[data-case="${n}"]`);
+      const shown = await page.$eval(`[data-case="${n}"]`, (w) => ({
+        caption: w.querySelector('.caption').firstChild.textContent,
+        menus: Array.from(w.querySelectorAll('.menubar > .menu')).map((m) => m.dataset.menu),
+        edits: w.querySelectorAll('input').length,
+        views: w.querySelectorAll('canvas').length,
+        width: w.offsetWidth,
+      }));
+      assert.equal(shown.caption, Captions[n - 1]);
+      assert.deepEqual(shown.menus, ['Графики', 'Рассказать']);
+      assert.equal(shown.edits, [5, 6, 7, 8, 12][n - 1]);
+      assert.equal(shown.views, n === 5 ? 1 : 2);
+    }
+    // The forms' outer geometry: case 1 is 539 pixels wide, as on the desktop.
+    assert.equal(await page.$eval('[data-case="1"]', (w) => w.offsetWidth), 539);
+    await menu(page, '[data-main]', ['Помощь', 'О программе']);
+    await page.waitForSelector('dialog.about-dialog[open]');
+    await page.click('dialog.about-dialog [data-name="BitBtnOk"]');
+    await page.waitForFunction(() => !document.querySelector('dialog.about-dialog'));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+// Each row: talvin-plot's arguments.
+const Plots = [
+  ['1'],
+  ['1', 'view', 'view', 'view', 'view', 'view'], // the fifth display: a fresh series
+  ['1', 'M=0'],
+  ['2', 'b=0.3', 'view', 'b=0.6', 'view', 'mas'],
+  ['2', 'view', 'clear', 'x0=abc', 'view'],
+  ['3'],
+  ['3', 'om=2'],
+  ['3', 'n=1', 'view', 'clear', 'F=0', 'mas'], // a fault at the axes
+  ['4', 'b=0.3', 'view', 'b=0.6', 'view', 'b=1.2', 'view'],
+  ['4', 'b=5'],
+  ['4', 'n=12', 'M=2,5', 'view', 'mas'],
+  ['5'],
+  ['5', 'view', 'inc', 'dec', 'dec'],
+  ['5', 'om=0.8', 'n=40', 'view', 'clear'],
+  ['5', 'm=0', 'view'],
+];
+
+describe('a companion command line in the link', () => {
+  for (const args of Plots) {
+    test(`?plot=${args.join(' ')} gives talvin-plot's JSON`, async () => {
+      const query = '?plot=' + encodeURIComponent(args.join(' ')) + '&dump=json';
+      const { page, errors } = await openPage(browser, server.url, query);
+      const text = await page.$eval('#talvin-json', (pre) => pre.textContent);
+      const differences = jsonDifferences(JSON.parse(text), desktopJson(args));
+      assert.deepEqual(differences, []);
+      // The edits show what was typed.
+      const typed = args.filter((a) => a.includes('=')).at(-1);
+      if (typed) {
+        const [name, value] = typed.split('=');
+        const shown = await page.$$eval(`[data-case="${args[0]}"] input`, (inputs) =>
+          inputs.map((i) => [i.dataset.name, i.value]));
+        assert.ok(shown.some(([n, v]) => n.toLowerCase().includes(name.toLowerCase()) && v === value),
+          `${name} shows ${value}`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('a bad command line says so', async () => {
+    const { page, errors } = await openPage(browser, server.url, '?plot=7&dump=json');
+    const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
+    assert.equal(json.error, 'unknown case "7"');
+    assert.equal((await dialogState(page)).open, true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('the edits and the boxes', () => {
+  test('a bad text and Tab: the box, then the focus back in the edit', async () => {
+    const { page, errors } = await openPage(browser, server.url, '?plot=1%20clear');
+    const m = '[data-case="1"] [data-name="MEdit"]';
+    await page.click(m, { clickCount: 3 });
+    await page.keyboard.type('abc');
+    await page.keyboard.press('Tab');
+    await page.waitForFunction(() => document.getElementById('message').open);
+    assert.deepEqual(await dialogState(page), { open: true, caption: 'Ошибка', text: 'Неверный ввод параметров' });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.getElementById('message').open);
+    await page.waitForFunction((m) => document.activeElement === document.querySelector(m), {}, m);
+    // Opening a menu is no exit: the edit keeps its bad text and no box comes.
+    await menu(page, '[data-case="1"]', ['Графики']);
+    assert.equal((await dialogState(page)).open, false);
+    // A good text read by "Отобразить" from the focused edit.
+    await page.click(m, { clickCount: 3 });
+    await page.keyboard.type('2');
+    await menu(page, '[data-case="1"]', ['Графики', 'Отобразить']);
+    assert.equal((await dialogState(page)).open, false);
+    const json = await page.evaluate(() => JSON.parse(window.talvinPage.panels[1].engine.json('')));
+    assert.equal(json.runs[0].parameters.M, 2);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the fifth display shows "будет перерисовка"', async () => {
+    const { page, errors } = await openPage(browser, server.url, '?plot=2%20clear');
+    for (let i = 0; i < 4; ++i) await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
+    assert.equal((await dialogState(page)).open, false);
+    await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
+    assert.deepEqual(await dialogState(page), { open: true, caption: 'Ошибка', text: 'будет перерисовка' });
+    await page.keyboard.press('Enter');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+// The canvas pixels against the desktop's graph views: every pixel of a line
+// the same; only label text (black on white) may differ with the fonts.
+describe('the graph views', () => {
+  for (let n = 1; n <= 5; ++n) {
+    test(`case ${n}: the lines are the desktop's pixels`, async () => {
+      const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
+      try {
+        const png = readFileSync(desktopViews([String(n)], join(dir, 'views.png'))).toString('base64');
+        const { page, errors } = await openPage(browser, server.url, `?plot=${n}`);
+        const result = await page.evaluate(async (n, png) => {
+          const image = new Image();
+          image.src = 'data:image/png;base64,' + png;
+          await image.decode();
+          const desk = document.createElement('canvas');
+          desk.width = image.width;
+          desk.height = image.height;
+          const g = desk.getContext('2d');
+          g.drawImage(image, 0, 0);
+          const isText = (r, gr, b) => (r === gr && gr === b); // white, black, greys
+          let left = 0, lineDifferences = 0, textDifferences = 0, curvePixels = 0;
+          for (const canvas of document.querySelectorAll(`[data-case="${n}"] canvas`)) {
+            const a = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const b = g.getImageData(left, 0, canvas.width, canvas.height).data;
+            for (let i = 0; i < a.length; i += 4) {
+              const same = a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2];
+              const textOnly = isText(a[i], a[i + 1], a[i + 2]) && isText(b[i], b[i + 1], b[i + 2]);
+              if (!isText(b[i], b[i + 1], b[i + 2])) ++curvePixels;
+              if (!same && textOnly) ++textDifferences;
+              else if (!same) ++lineDifferences;
+            }
+            left += canvas.width;
+          }
+          return { lineDifferences, textDifferences, curvePixels };
+        }, n, png);
+        assert.equal(result.lineDifferences, 0);
+        assert.ok(result.curvePixels > 500, `${result.curvePixels} curve pixels`);
+        assert.ok(result.textDifferences < 600, `${result.textDifferences} text pixels differ`);
+        await page.screenshot({ path: join(dir, 'page.png') });
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+});
+
+// A random student: clicks, keys, menu commands and texts, a bounded number
+// of events from a fixed seed, ending with no error and no WebAssembly trap.
+describe('a random run', () => {
+  test('300 events end with no JavaScript error', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    let seed = 20261217;
+    const random = (n) => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed % n;
+    };
+    const texts = ['1', '-2', 'abc', '0', '0,5', '2.5e0', '', '1e3', '7', '0.1'];
+    const keys = ['Tab', 'Enter', 'Escape', 'Backspace', 'ArrowLeft', 'Delete'];
+    for (let event = 0; event < 300; ++event) {
+      if ((await dialogState(page)).open) {
+        await page.keyboard.press(random(2) ? 'Enter' : 'Escape');
+        continue;
+      }
+      const kind = random(6);
+      if (kind === 0) {
+        await menu(page, '[data-main]', ['Случай', Captions[random(5)] + '...']);
+      } else if (kind === 1) {
+        const inputs = await page.$$('.window:not([hidden]) input');
+        if (inputs.length) {
+          await inputs[random(inputs.length)].click({ clickCount: 3 });
+          await page.keyboard.type(texts[random(texts.length)]);
+        }
+      } else if (kind === 2) {
+        await page.keyboard.press(keys[random(keys.length)]);
+      } else if (kind === 3) {
+        const open = await page.$$eval('.window[data-case]:not([hidden])', (ws) => ws.map((w) => w.dataset.case));
+        if (open.length) {
+          const n = open[random(open.length)];
+          const commands = [['Графики', 'Отобразить'], ['Графики', 'Очистить'], ['Графики', 'Перемасштабировать']];
+          if (n === '5') commands.push(['Графики', 'Масштаб', 'Увеличить'], ['Графики', 'Масштаб', 'Уменьшить']);
+          await menu(page, `[data-case="${n}"]`, commands[random(commands.length)]);
+        }
+      } else if (kind === 4) {
+        await page.mouse.click(random(1000) + 10, random(700) + 10);
+      } else {
+        const closers = await page.$$('.window[data-case]:not([hidden]) .close');
+        if (closers.length && random(3) === 0) await closers[random(closers.length)].click();
+      }
+    }
+    assert.deepEqual(errors, []);
+    assert.equal(await page.evaluate(() => document.body.dataset.failed || ''), '');
+    await page.close();
+  });
+});

@@ -1,0 +1,101 @@
+// What the browser tests share: the site served from build-web/site, Debian's
+// Chromium driven headless, the desktop companion for comparison.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = process.env.TALVIN_SITE || join(root, 'build-web/site');
+export const plotProgram = process.env.TALVIN_PLOT || join(root, 'build/talvin-plot');
+const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.ui': 'application/xml; charset=utf-8',
+};
+
+// A static server of the site on a free port of 127.0.0.1.
+export async function serveSite() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = join(site, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    try {
+      if (!statSync(file).isFile()) throw new Error('not a file');
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+      response.end(readFileSync(file));
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: browserPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--font-render-hinting=none'],
+  });
+}
+
+// A page of the site with every console error and uncaught exception kept.
+export async function openPage(browser, url, query = '') {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);
+  return { page, errors };
+}
+
+// talvin-plot's JSON for the same arguments.
+export function desktopJson(args) {
+  const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
+  try {
+    const file = join(dir, 'plot.json');
+    execFileSync(plotProgram, [...args, '--json', file], {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
+    });
+    return JSON.parse(readFileSync(file, 'utf8'));
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// talvin-plot's graph views, side by side, as a PNG file's path.
+export function desktopViews(args, file) {
+  execFileSync(plotProgram, [...args, '--views-png', file], {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
+  });
+  return file;
+}
+
+// The differences between two JSON values: numbers agree to 1e-9 relative
+// (the browser's long double is not the desktop's), everything else exactly.
+export function jsonDifferences(a, b, path = '$', out = []) {
+  if (out.length > 10) return out;
+  if (typeof a === 'number' && typeof b === 'number') {
+    const scale = Math.max(Math.abs(a), Math.abs(b));
+    if (Math.abs(a - b) > 1e-9 * scale) out.push(`${path}: ${a} != ${b}`);
+  } else if (Array.isArray(a) && Array.isArray(b)) {
+    if (a.length !== b.length) out.push(`${path}: ${a.length} items != ${b.length}`);
+    else a.forEach((v, i) => jsonDifferences(v, b[i], `${path}[${i}]`, out));
+  } else if (a && b && typeof a === 'object' && typeof b === 'object') {
+    const keys = Object.keys(a);
+    if (keys.join() !== Object.keys(b).join()) out.push(`${path}: keys ${keys} != ${Object.keys(b)}`);
+    else keys.forEach((k) => jsonDifferences(a[k], b[k], `${path}.${k}`, out));
+  } else if (a !== b) {
+    out.push(`${path}: ${JSON.stringify(a)} != ${JSON.stringify(b)}`);
+  }
+  return out;
+}
