@@ -1,6 +1,7 @@
 // The engine as the page sees it: one case window per panel, driven by the
 // page's acts, with its messages and text painting handed to JavaScript.
 
+#include "casemenu.h"
 #include "casewindow.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -179,6 +180,31 @@ std::string plotError(const std::vector<std::string> &arguments)
     }
 }
 
+namespace {
+
+std::string menuJson(const std::vector<MenuEntry> &entries)
+{
+    std::string out = "[";
+    for (const MenuEntry &e : entries) {
+        out += out.size() > 1 ? ", " : "";
+        out += "{\"text\": \"" + e.text + "\", \"name\": \"" + e.name + "\"";
+        if (e.command)
+            out += ", \"command\": " + std::to_string(int(*e.command));
+        if (!e.items.empty())
+            out += ", \"items\": " + menuJson(e.items);
+        out += "}";
+    }
+    return out + "]";
+}
+
+} // namespace
+
+// The menu line of a case window, as the engine describes it, in JSON.
+std::string caseMenusJson(int caseNumber)
+{
+    return menuJson(caseMenus(caseNumber));
+}
+
 EMSCRIPTEN_BINDINGS(talvin)
 {
     emscripten::register_vector<std::string>("StringList");
@@ -197,5 +223,6 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("csv", &WebCase::csv)
         .function("svg", &WebCase::svg);
     emscripten::function("plotCase", &plotCase);
+    emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("plotError", &plotError);
 }

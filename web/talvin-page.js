@@ -4,25 +4,15 @@
 // the engine decides everything else.
 'use strict';
 
-const Command = { View: 0, Clear: 1, Mas: 2, IncMas: 3, DecMas: 4 };
-
-// The case windows' menu: "Графики" and the empty "Рассказать"; case 5 adds
-// "Масштаб" before "Отобразить".
+// The case windows' menu line as the engine describes it: entries with a
+// command run it, entries without text are separators.
 function caseMenus(number) {
-  const graphs = [
-    { text: 'Очистить', command: Command.Clear },
-    { text: 'Перемасштабировать', command: Command.Mas },
-  ];
-  if (number === 5)
-    graphs.push({ text: 'Масштаб', items: [
-      { text: 'Увеличить', command: Command.IncMas },
-      { text: 'Уменьшить', command: Command.DecMas },
-    ] });
-  graphs.push({ separator: true }, { text: 'Отобразить', command: Command.View });
-  return [{ text: 'Графики', items: graphs }, { text: 'Рассказать', items: null }];
+  const convert = (entries) => entries.map((e) => (e.text === ''
+    ? { separator: true }
+    : { text: e.text, command: e.command, items: e.items ? convert(e.items) : null }));
+  return convert(JSON.parse(Talvin.caseMenusJson(number)));
 }
 
-const FrameWidth = 4, CaptionHeight = 19, MenuHeight = 19;
 
 // ---- forms -----------------------------------------------------------------
 
@@ -359,11 +349,11 @@ class CasePanel {
     this.number = number;
     this.title = form.title;
     const menus = caseMenus(number);
-    for (const m of menus)
-      for (const i of m.items || []) {
-        if (i.command !== undefined) i.run = () => this.command(i.command);
-        for (const s of i.items || []) s.run = () => this.command(s.command);
-      }
+    const bind = (entries) => entries.forEach((e) => {
+      if (e.command !== undefined) e.run = () => this.command(e.command);
+      if (e.items) bind(e.items);
+    });
+    bind(menus);
     const { win, client } = makeWindow(form, { menus, onClose: (w) => { w.hidden = true; } });
     win.dataset.case = number;
     this.win = win;

@@ -16,16 +16,12 @@ public:
     ImgGraphView *view1() const { return ui.ImgGraph1; }
 
     QLabel *busyLabel() const { return ui.LabelWait; }
-    QAction *incAction() const { return m_inc; }
-    QAction *decAction() const { return m_dec; }
+    QAction *incAction() const { return actionOf(Command::IncMas); }
+    QAction *decAction() const { return actionOf(Command::DecMas); }
 
     void showBusy(bool shown) override;
 
 private:
-    void buildScaleMenu();
-
     Ui::TChild5 ui;
-    QAction *m_inc = nullptr;
-    QAction *m_dec = nullptr;
     TChild5 m_logic;
 };

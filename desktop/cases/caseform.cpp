@@ -1,5 +1,6 @@
 #include "caseform.h"
 
+#include "casemenu.h"
 #include "fonts.h"
 #include "graphmenu.h"
 #include "picture.h"
@@ -22,39 +23,54 @@ CaseForm::CaseForm(QWidget *parent) : QMainWindow(parent)
     QFont font(QStringLiteral("System"));
     font.setPixelSize(13);
     setFont(font);
-    buildMenu();
 }
 
-void CaseForm::buildMenu()
+void CaseForm::buildMenu(int caseNumber)
 {
-    m_graphMenu = menuBar()->addMenu(QStringLiteral("Графики"));
-    m_graphMenu->setObjectName(QStringLiteral("N1"));
-    m_clear = m_graphMenu->addAction(QStringLiteral("Очистить"));
-    m_clear->setObjectName(QStringLiteral("clear"));
-    m_mas = m_graphMenu->addAction(QStringLiteral("Перемасштабировать"));
-    m_mas->setObjectName(QStringLiteral("mas"));
-    m_separator = m_graphMenu->addSeparator();
-    m_view = m_graphMenu->addAction(QStringLiteral("Отобразить"));
-    m_view->setObjectName(QStringLiteral("view"));
-    // "Рассказать" has no entries and no command.
-    menuBar()->addAction(QStringLiteral("Рассказать"))->setObjectName(QStringLiteral("help"));
-
-    connectCommand(m_clear, Command::Clear);
-    connectCommand(m_mas, Command::Mas);
-    connectCommand(m_view, Command::View);
+    for (const MenuEntry &entry : caseMenus(caseNumber)) {
+        if (entry.items.empty()) {
+            menuBar()->addAction(QString::fromStdString(entry.text))->setObjectName(QString::fromStdString(entry.name));
+            continue;
+        }
+        QMenu *menu = menuBar()->addMenu(QString::fromStdString(entry.text));
+        menu->setObjectName(QString::fromStdString(entry.name));
+        addEntries(menu, entry.items);
+    }
 }
 
-void CaseForm::connectCommand(QAction *action, Command command)
+void CaseForm::addEntries(QMenu *menu, const std::vector<MenuEntry> &entries)
 {
-    connect(action, &QAction::triggered, this, [this, command] {
-        m_engine->run(command);
-        m_tools->refresh();
-    });
+    for (const MenuEntry &entry : entries) {
+        if (entry.text.empty()) {
+            menu->addSeparator();
+        } else if (!entry.items.empty()) {
+            QMenu *sub = menu->addMenu(QString::fromStdString(entry.text));
+            sub->setObjectName(QString::fromStdString(entry.name));
+            addEntries(sub, entry.items);
+        } else {
+            QAction *action = menu->addAction(QString::fromStdString(entry.text));
+            action->setObjectName(QString::fromStdString(entry.name));
+            if (const auto command = entry.command) {
+                m_actions[*command] = action;
+                connect(action, &QAction::triggered, this, [this, command] {
+                    m_engine->run(*command);
+                    m_tools->refresh();
+                });
+            }
+        }
+    }
+}
+
+QAction *CaseForm::actionOf(Command command) const
+{
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
 }
 
 void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
 {
     m_engine = &engine;
+    buildMenu(engine.number());
     placeWindow(this, property("outerGeometry").toRect(), menuBar()->sizeHint().height());
     showPictures(this);
     engine.setFace(this);

@@ -4,6 +4,7 @@
 // the student's acts (leaving an edit, a menu command) and answers the
 // engine's questions (which edit has the focus); the engine decides the rest.
 
+#include "casemenu.h"
 #include "casewindow.h"
 #include "messagebox.h"
 
@@ -29,9 +30,11 @@ public:
     // The parameter edit of a Tag, or null when this window has no such Tag.
     QLineEdit *editOfTag(int tag) const;
 
-    QAction *viewAction() const { return m_view; }
-    QAction *clearAction() const { return m_clear; }
-    QAction *masAction() const { return m_mas; }
+    // The menu entry of a command (null when this window has none).
+    QAction *actionOf(Command command) const;
+    QAction *viewAction() const { return actionOf(Command::View); }
+    QAction *clearAction() const { return actionOf(Command::Clear); }
+    QAction *masAction() const { return actionOf(Command::Mas); }
 
     std::optional<EditText> activeEdit() const override;
 
@@ -50,16 +53,13 @@ protected:
     void attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views);
 
 
-    QMenu *graphMenu() const { return m_graphMenu; }
-    // The separator above "Отобразить"; further commands are inserted before it.
-    QAction *viewSeparator() const { return m_separator; }
-    // A menu entry that runs an engine command.
-    void connectCommand(QAction *action, Command command);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenu();
+    // The menu line the engine describes; each command entry runs its command.
+    void buildMenu(int caseNumber);
+    void addEntries(QMenu *menu, const std::vector<MenuEntry> &entries);
     // The readout's keys (Alt+← and Alt+→) and the context-menu key reach a
     // view under the mouse, which never takes the focus from the edits.
     void bindGraphKeys();
@@ -70,9 +70,5 @@ private:
     std::map<int, QLineEdit *> m_edits;
     std::vector<ImgGraphView *> m_views;
     GraphMenu *m_tools = nullptr;
-    QMenu *m_graphMenu = nullptr;
-    QAction *m_clear = nullptr;
-    QAction *m_mas = nullptr;
-    QAction *m_separator = nullptr;
-    QAction *m_view = nullptr;
+    std::map<Command, QAction *> m_actions;
 };

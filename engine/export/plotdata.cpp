@@ -1,6 +1,7 @@
 #include "plotdata.h"
 
-#include <clocale>
+#include "numbertext.h"
+
 #include <cstdio>
 
 PlotData plotDataOf(CaseWindow &window, std::string caption,
@@ -16,13 +17,7 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 
 std::string exactNumber(double v)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    const char point = *std::localeconv()->decimal_point;
-    for (char *c = text; *c; ++c)
-        if (*c == point)
-            *c = '.';
-    return text;
+    return formatNumber("%.17g", v);
 }
 
 namespace {

@@ -4,9 +4,9 @@
 #include "checkedmath.h"
 #include "curves.h"
 #include "journal.h"
+#include "numbertext.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <optional>
 
@@ -18,13 +18,7 @@ constexpr double FarLimit = 1e5;
 
 std::string coordinate(double v)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", std::clamp(v, -FarLimit, FarLimit));
-    const char point = *std::localeconv()->decimal_point;
-    for (char *c = text; *c; ++c)
-        if (*c == point)
-            *c = '.';
-    return text;
+    return formatNumber("%.2f", std::clamp(v, -FarLimit, FarLimit));
 }
 
 std::string pixel(std::int64_t v)

@@ -1,10 +1,9 @@
 #include "Imggraph.h"
 
 #include "axeslayout.h"
+#include "numbertext.h"
 #include "segmentclip.h"
 
-#include <clocale>
-#include <cstdio>
 
 TImgGraph::TImgGraph(int width, int height) : m_bitmap(width, height) {}
 
@@ -118,12 +117,5 @@ void TImgGraph::changed()
 
 std::string boundLabel(double value)
 {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    // Written with a point whatever the locale says.
-    const char point = *std::localeconv()->decimal_point;
-    for (char *c = text; *c; ++c)
-        if (*c == point)
-            *c = '.';
-    return text;
+    return formatNumber("%.1f", value);
 }

@@ -1,6 +1,7 @@
 #include "journal.h"
 
-#include <clocale>
+#include "numbertext.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,25 +14,9 @@ std::optional<double> Quantity::difference() const
 
 namespace JournalText {
 
-namespace {
-
-// printf with a point whatever the locale says.
-std::string formatted(const char *format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    const char point = *std::localeconv()->decimal_point;
-    for (char *c = text; *c; ++c)
-        if (*c == point)
-            *c = '.';
-    return text;
-}
-
-} // namespace
-
 std::string number(double value)
 {
-    return formatted("%.5g", value);
+    return formatNumber("%.5g", value);
 }
 
 std::string parameters(const RunRecord &run)
@@ -55,7 +40,7 @@ std::string theory(const Quantity &q)
 std::string difference(const Quantity &q)
 {
     const auto d = q.difference();
-    return d ? formatted("%+.2f %%", *d * 100) : "—";
+    return d ? formatNumber("%+.2f %%", *d * 100) : "—";
 }
 
 std::string tuning(const RunRecord &run)

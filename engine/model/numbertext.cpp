@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -65,4 +66,15 @@ std::optional<double> parseNumber(std::string_view text)
     if (std::isinf(value))
         return std::nullopt;
     return value;
+}
+
+std::string formatNumber(const char *format, double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, format, value);
+    const char point = *std::localeconv()->decimal_point;
+    for (char *c = text; *c; ++c)
+        if (*c == point)
+            *c = '.';
+    return text;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one parser of parameter texts.
+// The one parser of parameter texts, and the one writer of numbers.
 //
 // Grammar: optional blanks, an optional sign, digits with at most one decimal
 // separator (a point or a comma) and at least one digit, an optional exponent
@@ -7,6 +7,11 @@
 // text, or a value beyond the range of a double is refused.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 std::optional<double> parseNumber(std::string_view text);
+
+// printf of one double ("%.1f", "%.17g", ...) with a point as the decimal
+// separator whatever the locale says.
+std::string formatNumber(const char *format, double value);
