@@ -6,6 +6,7 @@
 #include "plotdata.h"
 #include "plotscript.h"
 #include "plotsvg.h"
+#include "readout.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -82,6 +83,9 @@ public:
         m_window->setFace(this);
         m_window->setMessageSink(this);
         m_window->setTextPainter(&textPainter());
+        for (TImgGraph *view : m_window->views())
+            m_readouts.emplace_back(*view);
+        m_points.resize(m_readouts.size());
     }
 
     int number() const { return m_window->number(); }
@@ -124,6 +128,52 @@ public:
         }
     }
 
+    // The readout of a view: snaps to the drawn point nearest the pixel
+    // (steps == 0), or moves the last snapped point along its curve; gives
+    // {text, x, y, colour} or null when the view shows no curve.
+    val readout(int view, int px, int py, int steps)
+    {
+        GraphReadout &r = m_readouts.at(size_t(view));
+        std::optional<ReadoutPoint> &point = m_points.at(size_t(view));
+        point = steps == 0 || !point ? r.nearest(px, py) : r.step(*point, steps);
+        if (!point)
+            return val::null();
+        const AxisNames names = m_window->axisNames(size_t(view), r.colour(*point));
+        const PixelPoint at = r.pixel(*point);
+        val out = val::object();
+        out.set("text", r.text(*point, names.horizontal, names.vertical));
+        out.set("x", double(at.x));
+        out.set("y", double(at.y));
+        out.set("colour", colourText(r.colour(*point)));
+        return out;
+    }
+
+    // The journal as its window shows it: per run its colour, its heading and
+    // the rows of the table, in the engine's words.
+    val journal()
+    {
+        val runs = val::array();
+        const std::vector<RunRecord> &all = m_window->journal().runs();
+        for (size_t i = 0; i < all.size(); ++i) {
+            const RunRecord &run = all[i];
+            val r = val::object();
+            r.set("colour", colourText(run.colour));
+            r.set("heading", std::to_string(i + 1) + ". " + colourName(run.colour) + ": " +
+                                 JournalText::parameters(run));
+            val rows = val::array();
+            for (const Quantity &q : run.quantities) {
+                val row = val::array();
+                row.call<void>("push", q.name, JournalText::measured(q), JournalText::theory(q),
+                               JournalText::difference(q));
+                rows.call<void>("push", row);
+            }
+            r.set("rows", rows);
+            r.set("tuning", JournalText::tuning(run));
+            runs.call<void>("push", r);
+        }
+        return runs;
+    }
+
     // The window's data as the companion writes it.
     std::string json(const std::string &caption) { return plotJson(plotDataOf(*m_window, caption)); }
     std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
@@ -155,6 +205,8 @@ public:
 private:
     std::unique_ptr<CaseWindow> m_window;
     val m_face;
+    std::vector<GraphReadout> m_readouts;
+    std::vector<std::optional<ReadoutPoint>> m_points;
     bool m_recording = false;
     std::vector<std::string> m_recorded;
 };
@@ -205,6 +257,15 @@ std::string caseMenusJson(int caseNumber)
     return menuJson(caseMenus(caseNumber));
 }
 
+// The column heads of the journal's table.
+val journalHeads()
+{
+    val heads = val::array();
+    for (const char *head : JournalText::Heads)
+        heads.call<void>("push", std::string(head));
+    return heads;
+}
+
 EMSCRIPTEN_BINDINGS(talvin)
 {
     emscripten::register_vector<std::string>("StringList");
@@ -221,8 +282,11 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("plot", &WebCase::plot)
         .function("json", &WebCase::json)
         .function("csv", &WebCase::csv)
-        .function("svg", &WebCase::svg);
+        .function("svg", &WebCase::svg)
+        .function("readout", &WebCase::readout)
+        .function("journal", &WebCase::journal);
     emscripten::function("plotCase", &plotCase);
     emscripten::function("caseMenusJson", &caseMenusJson);
+    emscripten::function("journalHeads", &journalHeads);
     emscripten::function("plotError", &plotError);
 }

@@ -283,6 +283,7 @@ function dropdown(items) {
 
 function closeMenus() {
   document.querySelectorAll('.menu.open, .item.open').forEach((m) => m.classList.remove('open'));
+  document.querySelectorAll('.dropdown.popup').forEach((p) => p.remove());
 }
 
 // The form's widgets in the client area, at their places.
@@ -366,7 +367,52 @@ class CasePanel {
     if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
     this.engine = new Talvin.WebCase(number, this.face());
     this.bindEdits();
+    this.views.forEach((canvas, i) => this.bindView(canvas, i));
     this.refresh();
+  }
+
+  // The readout over a view (a crosshair and a tooltip, never in the picture)
+  // and the view's menu on a right click.
+  bindView(canvas, i) {
+    const overlay = document.createElement('canvas');
+    overlay.className = 'overlay';
+    overlay.width = canvas.width;
+    overlay.height = canvas.height;
+    overlay.style.cssText = canvas.style.cssText;
+    const tip = document.createElement('div');
+    tip.className = 'readout';
+    tip.hidden = true;
+    canvas.after(overlay, tip);
+    const show = (r) => {
+      const g = overlay.getContext('2d');
+      g.clearRect(0, 0, overlay.width, overlay.height);
+      tip.hidden = !r;
+      if (!r) return;
+      g.strokeStyle = '#808080';
+      g.setLineDash([1, 1]);
+      g.beginPath();
+      g.moveTo(0, r.y + 0.5); g.lineTo(overlay.width, r.y + 0.5);
+      g.moveTo(r.x + 0.5, 0); g.lineTo(r.x + 0.5, overlay.height);
+      g.stroke();
+      g.setLineDash([]);
+      g.strokeStyle = r.colour;
+      g.lineWidth = 1.5;
+      g.beginPath();
+      g.arc(r.x + 0.5, r.y + 0.5, 3.5, 0, 2 * Math.PI);
+      g.stroke();
+      tip.textContent = r.text;
+      tip.style.left = overlay.offsetLeft + Math.min(r.x + 12, overlay.width - 40) + 'px';
+      tip.style.top = overlay.offsetTop + Math.min(r.y + 12, overlay.height - 10) + 'px';
+    };
+    canvas.readout = (x, y, steps) => show(this.engine.readout(i, x, y, steps));
+    canvas.hideReadout = () => show(null);
+    canvas.addEventListener('mousemove', (e) => { this.hovered = canvas; canvas.readout(e.offsetX, e.offsetY, 0); });
+    canvas.addEventListener('mouseleave', () => { this.hovered = null; canvas.hideReadout(); });
+    canvas.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      canvas.hideReadout();
+      viewMenu(this, i, e.clientX, e.clientY);
+    });
   }
 
   // What the engine asks of its face.
@@ -418,6 +464,8 @@ class CasePanel {
 
   // The engine's pictures on the canvases.
   refresh() {
+    this.views.forEach((canvas) => canvas.hideReadout && canvas.hideReadout());
+    if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
     this.views.forEach((canvas, i) => {
       const width = this.engine.viewWidth(i), height = this.engine.viewHeight(i);
       const pixels = this.engine.pixels(i);
@@ -445,6 +493,164 @@ async function openCase(number) {
   panels[number].show();
   return panels[number];
 }
+
+// ---- the graph view's menu: the journal, pictures, data, the report ----------
+
+function viewMenu(panel, view, x, y) {
+  closeMenus();
+  const popup = dropdown([
+    { text: 'Журнал построений…', run: () => showJournal(panel) },
+    { separator: true },
+    { text: 'Копировать рисунок', run: () => copyPicture(panel, view) },
+    { text: 'Сохранить рисунок…', items: [
+      { text: 'PNG 1×', run: () => savePng(panel, view, 1) },
+      { text: 'PNG 2×', run: () => savePng(panel, view, 2) },
+      { text: 'PNG 4×', run: () => savePng(panel, view, 4) },
+      { text: 'SVG', run: () => download(`${fileStem(panel)}.svg`, new Blob([panel.engine.svg(view)], { type: 'image/svg+xml' })) },
+    ] },
+    { text: 'Сохранить данные…', run: () => download(`${fileStem(panel)}.csv`, new Blob([panel.engine.csv(panel.title)], { type: 'text/csv;charset=utf-8' })) },
+    { text: 'Отчёт…', run: () => openReport(panel) },
+  ]);
+  popup.classList.add('popup');
+  popup.style.cssText = `display:block; position:fixed; left:${x}px; top:${y}px; z-index:100000`;
+  popup.addEventListener('mousedown', (e) => e.preventDefault());
+  document.body.appendChild(popup);
+  const close = (e) => {
+    if (popup.contains(e.target)) return;
+    popup.remove();
+    removeEventListener('mousedown', close, true);
+  };
+  addEventListener('mousedown', close, true);
+}
+
+function fileStem(panel) {
+  return `talvin-case${panel.number}`;
+}
+
+function download(name, blob) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+// The view's picture with every pixel repeated scale times each way: lines
+// stay as crisp as on screen.
+function enlarged(panel, view, scale) {
+  const source = panel.views[view];
+  const out = document.createElement('canvas');
+  out.width = source.width * scale;
+  out.height = source.height * scale;
+  const g = out.getContext('2d');
+  g.imageSmoothingEnabled = false;
+  g.drawImage(source, 0, 0, out.width, out.height);
+  return out;
+}
+
+function savePng(panel, view, scale) {
+  enlarged(panel, view, scale).toBlob((blob) => download(`${fileStem(panel)}-${scale}x.png`, blob), 'image/png');
+}
+
+function copyPicture(panel, view) {
+  enlarged(panel, view, 1).toBlob(async (blob) => {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+    } catch {
+      messageBox('Ошибка', 'Браузер не разрешил запись рисунка в буфер обмена.');
+    }
+  }, 'image/png');
+}
+
+function journalTable(panel, doc = document) {
+  const table = doc.createElement('table');
+  table.className = 'journal';
+  const heads = Talvin.journalHeads();
+  const runs = panel.engine.journal();
+  if (!runs.length) {
+    table.insertRow().insertCell().textContent = 'Построений нет';
+    return table;
+  }
+  const head = table.createTHead().insertRow();
+  heads.forEach((h) => { const th = doc.createElement('th'); th.textContent = h; head.appendChild(th); });
+  for (const run of runs) {
+    const title = table.insertRow().insertCell();
+    title.colSpan = 4;
+    title.className = 'run';
+    const swatch = doc.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = run.colour;
+    title.append(swatch, run.heading);
+    for (const row of run.rows) {
+      const tr = table.insertRow();
+      row.forEach((cell) => { tr.insertCell().textContent = cell; });
+    }
+    if (run.tuning) {
+      const t = table.insertRow().insertCell();
+      t.colSpan = 4;
+      t.textContent = run.tuning;
+    }
+  }
+  return table;
+}
+
+function showJournal(panel) {
+  if (!panel.journalWindow) {
+    const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop, width: 560, height: 300 };
+    const { win, client } = makeWindow({ title: 'Журнал построений — ' + panel.title, outer },
+      { onClose: (w) => { w.hidden = true; } });
+    win.dataset.journal = panel.number;
+    client.classList.add('journal-client');
+    panel.journalWindow = { win, fill: () => client.replaceChildren(journalTable(panel)) };
+  }
+  panel.journalWindow.fill();
+  panel.journalWindow.win.hidden = false;
+  raise(panel.journalWindow.win);
+}
+
+// A printable page: the caption, the date, the views, each run's parameters
+// and the table of measured against theoretical values.
+function openReport(panel) {
+  const report = window.open('', '_blank');
+  if (!report) {
+    messageBox('Ошибка', 'Браузер не открыл окно отчёта: разрешите всплывающие окна для этой страницы.');
+    return;
+  }
+  const doc = report.document;
+  doc.title = panel.title;
+  const style = doc.createElement('style');
+  style.textContent = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 18mm; }
+    h1 { font-size: 18px; margin: 0 } img { image-rendering: pixelated; width: 48%; margin: 8px 1% 8px 0 }
+    table { border-collapse: collapse; width: 100% } th, td { text-align: left; padding: 1px 6px }
+    .run { font-weight: bold; padding-top: 8px } .swatch { display: inline-block; width: 10px; height: 10px; margin-right: 6px }
+    @page { size: A4; margin: 0 } @media print { button { display: none } }`;
+  doc.head.appendChild(style);
+  const h1 = doc.createElement('h1');
+  h1.textContent = panel.title;
+  const date = doc.createElement('p');
+  date.textContent = `Тальвин, случай ${panel.number} · ${new Date().toLocaleDateString('ru-RU', { day: 'numeric', month: 'long', year: 'numeric' })}`;
+  const print = doc.createElement('button');
+  print.textContent = 'Печать';
+  print.onclick = () => report.print();
+  doc.body.append(h1, date, print, doc.createElement('br'));
+  panel.views.forEach((_, i) => {
+    const img = doc.createElement('img');
+    img.src = enlarged(panel, i, 4).toDataURL('image/png');
+    doc.body.appendChild(img);
+  });
+  doc.body.appendChild(journalTable(panel, doc));
+}
+
+// Alt+← and Alt+→ move the readout of the view under the mouse along its curve.
+addEventListener('keydown', (e) => {
+  if (!e.altKey || (e.key !== 'ArrowLeft' && e.key !== 'ArrowRight')) return;
+  const panel = Object.values(panels).find((p) => p.hovered);
+  if (!panel) return;
+  e.preventDefault();
+  panel.hovered.readout(0, 0, e.key === 'ArrowLeft' ? -1 : 1);
+});
 
 // ---- the main window and the About window ----------------------------------
 
@@ -520,7 +726,7 @@ async function main() {
   setUpBoxes();
   Talvin = await createTalvin();
   Talvin.talvinText = textPainter();
-  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar')) closeMenus(); });
+  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
   await openMain();
   const params = new URLSearchParams(location.search);
   if (params.has('plot')) await runLinkedPlot(params);

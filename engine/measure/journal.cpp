@@ -40,7 +40,10 @@ std::string theory(const Quantity &q)
 std::string difference(const Quantity &q)
 {
     const auto d = q.difference();
-    return d ? formatNumber("%+.2f %%", *d * 100) : "—";
+    if (!d)
+        return "—";
+    // No sign on a difference that rounds to nothing.
+    return std::fabs(*d * 100) < 0.005 ? "0.00 %" : formatNumber("%+.2f %%", *d * 100);
 }
 
 std::string tuning(const RunRecord &run)

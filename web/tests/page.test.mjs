@@ -3,7 +3,7 @@
 // desktop, behaves as the desktop at the edits, draws the same lines, and
 // survives a random run of events.
 import assert from 'node:assert/strict';
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -63,7 +63,7 @@ describe('the page', () => {
         caption: w.querySelector('.caption').firstChild.textContent,
         menus: Array.from(w.querySelectorAll('.menubar > .menu')).map((m) => m.dataset.menu),
         edits: w.querySelectorAll('input').length,
-        views: w.querySelectorAll('canvas').length,
+        views: w.querySelectorAll('canvas.graph').length,
         width: w.offsetWidth,
       }));
       assert.equal(shown.caption, Captions[n - 1]);
@@ -191,7 +191,7 @@ describe('the graph views', () => {
           g.drawImage(image, 0, 0);
           const isText = (r, gr, b) => (r === gr && gr === b); // white, black, greys
           let left = 0, lineDifferences = 0, textDifferences = 0, curvePixels = 0;
-          for (const canvas of document.querySelectorAll(`[data-case="${n}"] canvas`)) {
+          for (const canvas of document.querySelectorAll(`[data-case="${n}"] canvas.graph`)) {
             const a = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
             const b = g.getImageData(left, 0, canvas.width, canvas.height).data;
             for (let i = 0; i < a.length; i += 4) {
@@ -216,6 +216,66 @@ describe('the graph views', () => {
       }
     });
   }
+});
+
+describe('the readout and the view\'s menu', () => {
+  test('hovering reads the nearest drawn point and paints nothing into the picture', async () => {
+    const { page, errors } = await openPage(browser, server.url, '?plot=1&dump=json');
+    const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
+    const [xMin, xMax, yMin, yMax] = json.views[0].world;
+    const canvas = await page.$('[data-case="1"] canvas.graph');
+    const box = await canvas.boundingBox();
+    const px = Math.round((190 / (xMax - xMin)) * (2 * Math.PI - xMin)) + 10;
+    const py = Math.round((190 / (yMax - yMin)) * (yMax - 3)) + 10;
+    const pixels = () => page.$eval('[data-case="1"] canvas.graph', (c) =>
+      Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+    const before = await pixels();
+    await page.mouse.move(box.x + px, box.y + py - 2);
+    const tip = await page.$eval('[data-case="1"] .readout', (t) => ({ text: t.textContent, hidden: t.hidden }));
+    assert.deepEqual(tip, { text: 't = 6.3, x = 2.9996 (тёмно-синий)', hidden: false });
+    assert.equal(await pixels(), before);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.up('Alt');
+    assert.equal(await page.$eval('[data-case="1"] .readout', (t) => t.textContent), `t = 6.4, x = ${(3 * Math.cos(6.4)).toPrecision(5)} (тёмно-синий)`);
+    await page.mouse.move(box.x - 20, box.y - 20);
+    assert.equal(await page.$eval('[data-case="1"] .readout', (t) => t.hidden), true);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the menu opens the journal and saves the data', async () => {
+    const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('2 view b=0.3 view'));
+    const dir = mkdtempSync(join(tmpdir(), 'talvin-download-'));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
+    await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+    const entries = await page.$$eval('.popup > .item, .popup > .separator', (items) => items.map((i) => i.dataset.item || ''));
+    assert.deepEqual(entries, ['Журнал построений…', '', 'Копировать рисунок', 'Сохранить рисунок…',
+      'Сохранить данные…', 'Отчёт…']);
+    await page.click('.popup [data-item="Журнал построений…"]');
+    assert.equal(await page.$('.popup'), null);
+    const rows = await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent));
+    assert.equal(rows.length, 1 + 2 * 4);
+    assert.ok(rows[1].includes('1. тёмно-синий: M = 1, K = 1, x0 = 0.8, xx0 = 1.25, n = 7, b = 0.18'));
+    assert.ok(rows[7].startsWith('Логарифмический декремент δ'));
+    // The journal follows the window: "Очистить" empties it.
+    await menu(page, '[data-case="2"]', ['Графики', 'Очистить']);
+    assert.deepEqual(await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent)),
+      ['Построений нет']);
+    await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
+    await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+    await page.click('.popup [data-item="Сохранить данные…"]');
+    const file = join(dir, 'talvin-case2.csv');
+    for (let i = 0; i < 50 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    const csv = readFileSync(file, 'utf8');
+    assert.ok(csv.startsWith('# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
+    assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
+    rmSync(dir, { recursive: true, force: true });
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
 
 // A random student: clicks, keys, menu commands and texts, a bounded number
