@@ -158,8 +158,7 @@ public:
             const RunRecord &run = all[i];
             val r = val::object();
             r.set("colour", colourText(run.colour));
-            r.set("heading", std::to_string(i + 1) + ". " + colourName(run.colour) + ": " +
-                                 JournalText::parameters(run));
+            r.set("heading", JournalText::heading(i + 1, run));
             val rows = val::array();
             for (const Quantity &q : run.quantities) {
                 val row = val::array();

@@ -53,10 +53,7 @@ void JournalWindow::refresh()
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunRecord &run = runs[i];
-        auto *head = new QTreeWidgetItem(
-            m_table, {QStringLiteral("%1. %2: %3")
-                          .arg(i + 1)
-                          .arg(qs(colourName(run.colour)), qs(JournalText::parameters(run)))});
+        auto *head = new QTreeWidgetItem(m_table, {qs(JournalText::heading(i + 1, run))});
         head->setIcon(0, swatch(run.colour));
         head->setToolTip(0, head->text(0));
         head->setFirstColumnSpanned(true);

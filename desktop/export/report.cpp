@@ -112,10 +112,7 @@ bool writeReport(const QString &path, CaseForm &window)
         const RunRecord &run = runs[i];
         page.skip(2 * dotsPerMm);
         page.swatch(run.colour, 4 * dotsPerMm);
-        page.text(QStringLiteral("%1. %2: %3")
-                      .arg(i + 1)
-                      .arg(qs(colourName(run.colour)), qs(JournalText::parameters(run))),
-                  9, false, page.indent());
+        page.text(qs(JournalText::heading(i + 1, run)), 9, false, page.indent());
         if (!run.quantities.empty()) {
             page.row({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2],
                       JournalText::Heads[3]},

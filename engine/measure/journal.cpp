@@ -27,6 +27,11 @@ std::string parameters(const RunRecord &run)
     return text;
 }
 
+std::string heading(size_t number, const RunRecord &run)
+{
+    return std::to_string(number) + ". " + colourName(run.colour) + ": " + parameters(run);
+}
+
 std::string measured(const Quantity &q)
 {
     return q.measured ? number(*q.measured) : q.reason;

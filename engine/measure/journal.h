@@ -5,6 +5,7 @@
 
 #include "colors.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,8 @@ private:
 namespace JournalText {
 // "M = 1, K = 1, x0 = 3, ..."
 std::string parameters(const RunRecord &run);
+// "2. оливковый: M = 1, K = 1, ...", for the run numbered from 1.
+std::string heading(size_t number, const RunRecord &run);
 // A value with 5 significant digits and a point.
 std::string number(double value);
 // The measured value, or the reason there is none.
