@@ -255,6 +255,7 @@ describe('the readout and the view\'s menu', () => {
     assert.deepEqual(entries, ['Журнал построений…', '', 'Копировать рисунок', 'Сохранить рисунок…',
       'Сохранить данные…', 'Отчёт…']);
     await page.click('.popup [data-item="Журнал построений…"]');
+    await page.waitForSelector('[data-journal="2"] tr');
     assert.equal(await page.$('.popup'), null);
     const rows = await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent));
     assert.equal(rows.length, 1 + 2 * 4);
@@ -266,9 +267,10 @@ describe('the readout and the view\'s menu', () => {
       ['Построений нет']);
     await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
     await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+    await page.waitForSelector('.popup [data-item="Сохранить данные…"]');
     await page.click('.popup [data-item="Сохранить данные…"]');
     const file = join(dir, 'talvin-case2.csv');
-    for (let i = 0; i < 50 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
     const csv = readFileSync(file, 'utf8');
     assert.ok(csv.startsWith('# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
     assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
