@@ -90,6 +90,30 @@ private slots:
                  before.convertToFormat(QImage::Format_RGB32));
     }
 
+    // Alt+→ and Alt+← reach the view under the mouse although an edit keeps
+    // the focus, and the edit keeps it.
+    void theReadoutsKeysLeaveTheFocusInTheEdit()
+    {
+        CaseFixture<Child1Window> f;
+        f.unfocus();
+        f.display();
+        QLineEdit *m = f.edit(1);
+        m->setFocus();
+        ImgGraphView *view = f.w.view1();
+        const PixelPoint start = f.w.logic().ImgGraph1.WorldToPixel(0, 3);
+        QTest::mouseMove(view, QPoint(int(start.x), int(start.y)));
+        QCoreApplication::processEvents();
+        QVERIFY2(view->underMouse(), "the mouse entered the view");
+        const QString at = view->readoutText();
+        QVERIFY(at.startsWith(QStringLiteral("t = 0, ")));
+        QTest::keyClick(m, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(view->readoutText(), QStringLiteral("t = 0.1, x = 2.985 (тёмно-синий)"));
+        QTest::keyClick(m, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(view->readoutText(), at);
+        QCOMPARE(QApplication::focusWidget(), m);
+        QVERIFY(f.messages.texts.empty());
+    }
+
     void theReadoutNamesTheAxesOfItsView()
     {
         CaseFixture<Child5Window> f;
