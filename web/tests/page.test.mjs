@@ -171,44 +171,66 @@ describe('the edits and the boxes', () => {
   });
 });
 
-// The canvas pixels against the desktop's graph views: every pixel of a line
-// the same; only label text (black on white) may differ with the fonts.
+// Screenshots of the graph views against the desktop's views: every pixel of
+// a line the same; only label text (greys on white) may differ with the fonts.
+async function viewShots(page, n) {
+  const shots = [];
+  for (const canvas of await page.$$(`[data-case="${n}"] canvas.graph`))
+    shots.push(await canvas.screenshot({ encoding: 'base64' }));
+  return shots;
+}
+
+// Decodes PNGs in the page and compares them; 'scale' is the screenshots'
+// pixels per picture pixel.
+async function comparePixels(page, desktopPng, shots, scale) {
+  return page.evaluate(async (desktopPng, shots, scale) => {
+    const pixelsOf = async (png) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + png;
+      await image.decode();
+      const c = document.createElement('canvas');
+      c.width = image.width;
+      c.height = image.height;
+      const g = c.getContext('2d');
+      g.drawImage(image, 0, 0);
+      return { width: c.width, data: g.getImageData(0, 0, c.width, c.height).data };
+    };
+    const desk = await pixelsOf(desktopPng);
+    const isText = (d, i) => d[i] === d[i + 1] && d[i + 1] === d[i + 2]; // white, black, greys
+    let left = 0, lineDifferences = 0, textDifferences = 0, curvePixels = 0;
+    for (const png of shots) {
+      const shot = await pixelsOf(png);
+      const width = shot.width / scale, height = shot.data.length / 4 / shot.width / scale;
+      for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) {
+          const b = (y * desk.width + left + x) * 4;
+          for (let dy = 0; dy < scale; ++dy)
+            for (let dx = 0; dx < scale; ++dx) {
+              const a = ((y * scale + dy) * shot.width + x * scale + dx) * 4;
+              const same = shot.data[a] === desk.data[b] && shot.data[a + 1] === desk.data[b + 1] &&
+                shot.data[a + 2] === desk.data[b + 2];
+              if (dx === 0 && dy === 0 && !isText(desk.data, b)) ++curvePixels;
+              if (!same && isText(shot.data, a) && isText(desk.data, b)) ++textDifferences;
+              else if (!same) ++lineDifferences;
+            }
+        }
+      left += width;
+    }
+    return { lineDifferences, textDifferences, curvePixels };
+  }, desktopPng, shots, scale);
+}
+
 describe('the graph views', () => {
   for (let n = 1; n <= 5; ++n) {
-    test(`case ${n}: the lines are the desktop's pixels`, async () => {
+    test(`case ${n}: a screenshot's lines are the desktop's pixels`, async () => {
       const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
       try {
         const png = readFileSync(desktopViews([String(n)], join(dir, 'views.png'))).toString('base64');
         const { page, errors } = await openPage(browser, server.url, `?plot=${n}`);
-        const result = await page.evaluate(async (n, png) => {
-          const image = new Image();
-          image.src = 'data:image/png;base64,' + png;
-          await image.decode();
-          const desk = document.createElement('canvas');
-          desk.width = image.width;
-          desk.height = image.height;
-          const g = desk.getContext('2d');
-          g.drawImage(image, 0, 0);
-          const isText = (r, gr, b) => (r === gr && gr === b); // white, black, greys
-          let left = 0, lineDifferences = 0, textDifferences = 0, curvePixels = 0;
-          for (const canvas of document.querySelectorAll(`[data-case="${n}"] canvas.graph`)) {
-            const a = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-            const b = g.getImageData(left, 0, canvas.width, canvas.height).data;
-            for (let i = 0; i < a.length; i += 4) {
-              const same = a[i] === b[i] && a[i + 1] === b[i + 1] && a[i + 2] === b[i + 2];
-              const textOnly = isText(a[i], a[i + 1], a[i + 2]) && isText(b[i], b[i + 1], b[i + 2]);
-              if (!isText(b[i], b[i + 1], b[i + 2])) ++curvePixels;
-              if (!same && textOnly) ++textDifferences;
-              else if (!same) ++lineDifferences;
-            }
-            left += canvas.width;
-          }
-          return { lineDifferences, textDifferences, curvePixels };
-        }, n, png);
+        const result = await comparePixels(page, png, await viewShots(page, n), 1);
         assert.equal(result.lineDifferences, 0);
         assert.ok(result.curvePixels > 500, `${result.curvePixels} curve pixels`);
         assert.ok(result.textDifferences < 600, `${result.textDifferences} text pixels differ`);
-        await page.screenshot({ path: join(dir, 'page.png') });
         assert.deepEqual(errors, []);
         await page.close();
       } finally {
@@ -216,6 +238,22 @@ describe('the graph views', () => {
       }
     });
   }
+
+  test('on a screen of density 2 every pixel is a sharp 2×2 square', async () => {
+    const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
+    try {
+      const png = readFileSync(desktopViews(['4'], join(dir, 'views.png'))).toString('base64');
+      const { page, errors } = await openPage(browser, server.url, '?plot=4');
+      await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 2 });
+      const result = await comparePixels(page, png, await viewShots(page, 4), 2);
+      assert.equal(result.lineDifferences, 0);
+      assert.ok(result.textDifferences < 4 * 600);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
 });
 
 describe('the readout and the view\'s menu', () => {
