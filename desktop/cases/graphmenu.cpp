@@ -31,7 +31,7 @@ QString suffixOf(const QString &filter)
 }
 
 QString askWithDialog(QWidget *parent, const QString &title, const QStringList &filters,
-                      QString *selected)
+                      const QString &name, QString *selected)
 {
     QSettings settings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
     const QString folder = settings.value(QStringLiteral("lastFolder"), QDir::homePath()).toString();
@@ -40,6 +40,7 @@ QString askWithDialog(QWidget *parent, const QString &title, const QStringList &
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    dialog.selectFile(name);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString &f) { dialog.setDefaultSuffix(suffixOf(f)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -61,8 +62,9 @@ bool writeWhole(const QString &path, const QByteArray &data)
 
 GraphMenu::GraphMenu(CaseForm &window) : QObject(&window), m_window(window)
 {
-    askSavePath = [this](const QString &title, const QStringList &filters, QString *selected) {
-        return askWithDialog(&m_window, title, filters, selected);
+    askSavePath = [this](const QString &title, const QStringList &filters, const QString &name,
+                         QString *selected) {
+        return askWithDialog(&m_window, title, filters, name, selected);
     };
 }
 
@@ -116,7 +118,8 @@ void GraphMenu::copyPicture(ImgGraphView *view)
 void GraphMenu::savePicture(ImgGraphView *view)
 {
     QString filter;
-    const QString path = askSavePath(QStringLiteral("Сохранить рисунок"), pictureFilters(), &filter);
+    const QString path =
+        askSavePath(QStringLiteral("Сохранить рисунок"), pictureFilters(), fileName("png"), &filter);
     if (!path.isEmpty())
         writePicture(view, path, filter);
 }
@@ -125,7 +128,7 @@ void GraphMenu::saveData()
 {
     QString filter;
     const QString path = askSavePath(QStringLiteral("Сохранить данные"),
-                                     {QStringLiteral("Данные CSV (*.csv)")}, &filter);
+                                     {QStringLiteral("Данные CSV (*.csv)")}, fileName("csv"), &filter);
     if (!path.isEmpty())
         writeData(path);
 }
@@ -133,8 +136,8 @@ void GraphMenu::saveData()
 void GraphMenu::saveReport()
 {
     QString filter;
-    const QString path =
-        askSavePath(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, &filter);
+    const QString path = askSavePath(QStringLiteral("Сохранить отчёт"),
+                                     {QStringLiteral("Отчёт PDF (*.pdf)")}, fileName("pdf"), &filter);
     if (!path.isEmpty())
         writeReportFile(path);
 }
@@ -169,6 +172,11 @@ bool GraphMenu::writeReportFile(const QString &path)
     if (!ok && !existed)
         QFile::remove(path);
     return saved(ok, path);
+}
+
+QString GraphMenu::fileName(const QString &suffix) const
+{
+    return QStringLiteral("talvin-case%1.%2").arg(m_window.engine().number()).arg(suffix);
 }
 
 bool GraphMenu::saved(bool ok, const QString &path)

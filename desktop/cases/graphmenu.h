@@ -44,13 +44,18 @@ public:
     // The choices of "Сохранить рисунок…", one per picture it can save.
     static QStringList pictureFilters();
 
-    // Asks where to save (title, name filters; the filter chosen comes back in
-    // 'selected'); empty when the student cancels. Qt's own dialog in Russian,
-    // opening in the last folder used; tests put their answer in its place.
-    std::function<QString(const QString &title, const QStringList &filters, QString *selected)> askSavePath;
+    // Asks where to save (title, name filters, a file name to offer; the
+    // filter chosen comes back in 'selected'); empty when the student cancels.
+    // Qt's own dialog in Russian, opening in the last folder used; tests put
+    // their answer in its place.
+    std::function<QString(const QString &title, const QStringList &filters, const QString &name,
+                          QString *selected)>
+        askSavePath;
 
 private:
     bool saved(bool ok, const QString &path);
+    // "talvin-case2.png": the case and the suffix.
+    QString fileName(const QString &suffix) const;
 
     CaseForm &m_window;
     QPointer<JournalWindow> m_journal;

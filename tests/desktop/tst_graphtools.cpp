@@ -284,16 +284,22 @@ private slots:
         QTemporaryDir own;
         const QString path = own.filePath(QStringLiteral("chosen.png"));
         QStringList asked;
-        tools.askSavePath = [&](const QString &, const QStringList &filters, QString *selected) {
+        QString offered;
+        tools.askSavePath = [&](const QString &, const QStringList &filters, const QString &name,
+                                QString *selected) {
             asked = filters;
+            offered = name;
             *selected = filters[2];
             return path;
         };
         tools.savePicture(f.w.view1());
         QCOMPARE(asked, GraphMenu::pictureFilters());
+        QCOMPARE(offered, QStringLiteral("talvin-case1.png"));
         QCOMPARE(QImage(path).size(), QSize(840, 840));
 
-        tools.askSavePath = [](const QString &, const QStringList &, QString *) { return QString(); };
+        tools.askSavePath = [](const QString &, const QStringList &, const QString &, QString *) {
+            return QString();
+        };
         tools.saveData();
         tools.saveReport();
         QVERIFY(f.messages.texts.empty());

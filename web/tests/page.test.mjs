@@ -285,35 +285,38 @@ describe('the readout and the view\'s menu', () => {
   test('the menu opens the journal and saves the data', async () => {
     const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('2 view b=0.3 view'));
     const dir = mkdtempSync(join(tmpdir(), 'talvin-download-'));
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
-    const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
-    await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
-    const entries = await page.$$eval('.popup > .item, .popup > .separator', (items) => items.map((i) => i.dataset.item || ''));
-    assert.deepEqual(entries, ['Журнал построений…', '', 'Копировать рисунок', 'Сохранить рисунок…',
-      'Сохранить данные…', 'Отчёт…']);
-    await page.click('.popup [data-item="Журнал построений…"]');
-    await page.waitForSelector('[data-journal="2"] tr');
-    assert.equal(await page.$('.popup'), null);
-    const rows = await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent));
-    assert.equal(rows.length, 1 + 2 * 4);
-    assert.ok(rows[1].includes('1. тёмно-синий: M = 1, K = 1, x0 = 0.8, xx0 = 1.25, n = 7, b = 0.18'));
-    assert.ok(rows[7].startsWith('Логарифмический декремент δ'));
-    // The journal follows the window: "Очистить" empties it.
-    await menu(page, '[data-case="2"]', ['Графики', 'Очистить']);
-    assert.deepEqual(await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent)),
-      ['Построений нет']);
-    await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
-    await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
-    await page.waitForSelector('.popup [data-item="Сохранить данные…"]');
-    await page.click('.popup [data-item="Сохранить данные…"]');
-    const file = join(dir, 'talvin-case2.csv');
-    for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
-    const csv = readFileSync(file, 'utf8');
-    assert.ok(csv.startsWith('# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
-    assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
-    rmSync(dir, { recursive: true, force: true });
-    assert.deepEqual(errors, []);
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+      const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
+      await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+      const entries = await page.$$eval('.popup > .item, .popup > .separator', (items) => items.map((i) => i.dataset.item || ''));
+      assert.deepEqual(entries, ['Журнал построений…', '', 'Копировать рисунок', 'Сохранить рисунок…',
+        'Сохранить данные…', 'Отчёт…']);
+      await page.click('.popup [data-item="Журнал построений…"]');
+      await page.waitForSelector('[data-journal="2"] tr');
+      assert.equal(await page.$('.popup'), null);
+      const rows = await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent));
+      assert.equal(rows.length, 1 + 2 * 4);
+      assert.ok(rows[1].includes('1. тёмно-синий: M = 1, K = 1, x0 = 0.8, xx0 = 1.25, n = 7, b = 0.18'));
+      assert.ok(rows[7].startsWith('Логарифмический декремент δ'));
+      // The journal follows the window: "Очистить" empties it.
+      await menu(page, '[data-case="2"]', ['Графики', 'Очистить']);
+      assert.deepEqual(await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent)),
+        ['Построений нет']);
+      await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
+      await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+      await page.waitForSelector('.popup [data-item="Сохранить данные…"]');
+      await page.click('.popup [data-item="Сохранить данные…"]');
+      const file = join(dir, 'talvin-case2.csv');
+      for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+      const csv = readFileSync(file, 'utf8');
+      assert.ok(csv.startsWith('# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
+      assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
+      assert.deepEqual(errors, []);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
     await page.close();
   });
 });
