@@ -658,7 +658,9 @@ async function openAbout() {
   const form = await loadForm('Unitbeg.ui');
   const overlay = document.createElement('dialog');
   overlay.className = 'about-dialog';
-  overlay.style.cssText = 'padding:0;border:none;background:transparent;overflow:visible';
+  // The dialog covers the page, so the window stands at its form's place.
+  overlay.style.cssText = 'padding:0;border:none;background:transparent;margin:0;inset:0;' +
+    'width:100%;height:100%;max-width:none;max-height:none;overflow:hidden';
   document.body.appendChild(overlay);
   const { win, client } = makeWindow(form, { onClose: () => overlay.close() });
   win.classList.add('about');
