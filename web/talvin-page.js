@@ -488,10 +488,18 @@ class CasePanel {
   }
 }
 
+const opening = {};
+
+// Shows a case window, creating it the first time; a second choice while its
+// form still loads waits for the same window.
 async function openCase(number) {
-  if (!panels[number]) panels[number] = new CasePanel(number, await loadForm(CaseForms[number - 1]));
-  panels[number].show();
-  return panels[number];
+  opening[number] ??= loadForm(CaseForms[number - 1]).then((form) => {
+    panels[number] = new CasePanel(number, form);
+    return panels[number];
+  });
+  const panel = await opening[number];
+  panel.show();
+  return panel;
 }
 
 // ---- the graph view's menu: the journal, pictures, data, the report ----------
@@ -654,7 +662,11 @@ addEventListener('keydown', (e) => {
 
 // ---- the main window and the About window ----------------------------------
 
+let aboutOpen = false;
+
 async function openAbout() {
+  if (aboutOpen) return;
+  aboutOpen = true;
   const form = await loadForm('Unitbeg.ui');
   const overlay = document.createElement('dialog');
   overlay.className = 'about-dialog';
@@ -667,7 +679,10 @@ async function openAbout() {
   overlay.appendChild(win);
   const widgets = layOut(form, client);
   widgets.BitBtnOk.addEventListener('click', () => overlay.close());
-  overlay.addEventListener('close', () => overlay.remove());
+  overlay.addEventListener('close', () => {
+    overlay.remove();
+    aboutOpen = false;
+  });
   overlay.showModal();
   raise(win);
   widgets.BitBtnOk.focus();
