@@ -210,25 +210,17 @@ private:
     std::vector<std::string> m_recorded;
 };
 
-// The page's run of the companion: the same arguments as talvin-plot, case
-// first; separated here so the page can open the case's panel first.
-int plotCase(const std::vector<std::string> &arguments)
+// The page's run of the companion reads the case first, to open its window:
+// {caseNumber} for a good command line, {error} for a bad one.
+val plotCheck(const std::vector<std::string> &arguments)
 {
+    val out = val::object();
     try {
-        return parsePlotScript(arguments).caseNumber;
-    } catch (const BadCommandLine &) {
-        return 0;
-    }
-}
-
-std::string plotError(const std::vector<std::string> &arguments)
-{
-    try {
-        parsePlotScript(arguments);
-        return {};
+        out.set("caseNumber", parsePlotScript(arguments).caseNumber);
     } catch (const BadCommandLine &bad) {
-        return bad.what();
+        out.set("error", std::string(bad.what()));
     }
+    return out;
 }
 
 namespace {
@@ -284,8 +276,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("svg", &WebCase::svg)
         .function("readout", &WebCase::readout)
         .function("journal", &WebCase::journal);
-    emscripten::function("plotCase", &plotCase);
+    emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);
-    emscripten::function("plotError", &plotError);
 }

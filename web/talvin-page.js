@@ -716,13 +716,13 @@ async function runLinkedPlot(params) {
   const args = params.get('plot').split(' ').filter((a) => a.length);
   const list = new Talvin.StringList();
   args.forEach((a) => list.push_back(a));
-  const number = Talvin.plotCase(list);
+  const check = Talvin.plotCheck(list);
   let json;
-  if (!number) {
-    json = JSON.stringify({ error: Talvin.plotError(list) });
-    messageBox('Ошибка', 'talvin-plot: ' + Talvin.plotError(list));
+  if (check.error !== undefined) {
+    json = JSON.stringify({ error: check.error });
+    messageBox('Ошибка', 'talvin-plot: ' + check.error);
   } else {
-    const panel = await openCase(number);
+    const panel = await openCase(check.caseNumber);
     const rest = new Talvin.StringList();
     args.slice(1).forEach((a) => rest.push_back(a));
     json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; });

@@ -8,6 +8,7 @@
 #include "plotdata.h"
 #include "plotsvg.h"
 #include "report.h"
+#include "savefile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -49,13 +49,6 @@ QString askWithDialog(QWidget *parent, const QString &title, const QStringList &
     const QString path = dialog.selectedFiles().first();
     settings.setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
     return path;
-}
-
-bool writeWhole(const QString &path, const QByteArray &data)
-{
-    // Written aside and renamed into place, so a failed save leaves no half file.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 } // namespace
@@ -145,18 +138,17 @@ void GraphMenu::saveReport()
 bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QString &filter)
 {
     if (suffixOf(filter) == QStringLiteral("svg"))
-        return saved(writeWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
+        return saved(saveWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
     const int scale = filter.contains(QStringLiteral("4×")) ? 4 : filter.contains(QStringLiteral("2×")) ? 2 : 1;
     const QImage picture = filter.startsWith(PictureOfWindow) ? windowPicture(m_window, scale)
                                                               : viewPicture(*view, scale);
-    QSaveFile file(path);
-    return saved(file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit(), path);
+    return saved(savePng(path, picture), path);
 }
 
 bool GraphMenu::writeData(const QString &path)
 {
     const PlotData data = plotDataOf(m_window.engine(), m_window.windowTitle().toStdString());
-    return saved(writeWhole(path, QByteArray::fromStdString(plotCsv(data))), path);
+    return saved(saveWhole(path, QByteArray::fromStdString(plotCsv(data))), path);
 }
 
 bool GraphMenu::writeReportFile(const QString &path)

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 QIcon swatch(TColor c)
 {
     QPixmap p(12, 12);
@@ -53,7 +48,7 @@ void JournalWindow::refresh()
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunRecord &run = runs[i];
-        auto *head = new QTreeWidgetItem(m_table, {qs(JournalText::heading(i + 1, run))});
+        auto *head = new QTreeWidgetItem(m_table, {QString::fromStdString(JournalText::heading(i + 1, run))});
         head->setIcon(0, swatch(run.colour));
         head->setToolTip(0, head->text(0));
         head->setFirstColumnSpanned(true);
@@ -61,10 +56,10 @@ void JournalWindow::refresh()
         bold.setBold(true);
         head->setFont(0, bold);
         for (const Quantity &q : run.quantities)
-            new QTreeWidgetItem(head, {qs(q.name), qs(JournalText::measured(q)),
-                                       qs(JournalText::theory(q)), qs(JournalText::difference(q))});
+            new QTreeWidgetItem(head, {QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)),
+                                       QString::fromStdString(JournalText::theory(q)), QString::fromStdString(JournalText::difference(q))});
         if (run.tuned)
-            new QTreeWidgetItem(head, {qs(JournalText::tuning(run))});
+            new QTreeWidgetItem(head, {QString::fromStdString(JournalText::tuning(run))});
         head->setExpanded(true);
     }
     for (int c = 1; c < 4; ++c)

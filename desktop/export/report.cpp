@@ -13,11 +13,6 @@
 
 namespace {
 
-QString qs(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
 // Lays text out from the top of the page downwards.
 class PageWriter {
 public:
@@ -112,18 +107,18 @@ bool writeReport(const QString &path, CaseForm &window)
         const RunRecord &run = runs[i];
         page.skip(2 * dotsPerMm);
         page.swatch(run.colour, 4 * dotsPerMm);
-        page.text(qs(JournalText::heading(i + 1, run)), 9, false, page.indent());
+        page.text(QString::fromStdString(JournalText::heading(i + 1, run)), 9, false, page.indent());
         if (!run.quantities.empty()) {
             page.row({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2],
                       JournalText::Heads[3]},
                      8, true);
             for (const Quantity &q : run.quantities)
-                page.row({qs(q.name), qs(JournalText::measured(q)), qs(JournalText::theory(q)),
-                          qs(JournalText::difference(q))},
+                page.row({QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)), QString::fromStdString(JournalText::theory(q)),
+                          QString::fromStdString(JournalText::difference(q))},
                          8);
         }
         if (run.tuned)
-            page.text(qs(JournalText::tuning(run)), 8, false, page.indent());
+            page.text(QString::fromStdString(JournalText::tuning(run)), 8, false, page.indent());
         page.resetIndent();
     }
     return painter.end();

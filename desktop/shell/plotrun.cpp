@@ -10,10 +10,10 @@
 #include "plotscript.h"
 #include "plotsvg.h"
 #include "report.h"
+#include "savefile.h"
 
 #include "imggraphview.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QLineEdit>
 
@@ -55,9 +55,7 @@ std::unique_ptr<CaseForm> createWindow(int number)
 
 bool write(const QString &path, const std::string &text)
 {
-    const QByteArray data = QByteArray::fromStdString(text);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+    return saveWhole(path, QByteArray::fromStdString(text));
 }
 
 std::vector<const TImgGraph *> constViews(CaseWindow &window)
@@ -89,7 +87,7 @@ QImage viewsPicture(CaseForm &window)
 bool writeOutput(const std::string &option, const QString &path, CaseForm &window, const PlotData &data)
 {
     if (option == "--png")
-        return window.grab().save(path, "PNG");
+        return savePng(path, window.grab().toImage());
     if (option == "--json")
         return write(path, plotJson(data));
     if (option == "--csv")
@@ -97,7 +95,7 @@ bool writeOutput(const std::string &option, const QString &path, CaseForm &windo
     if (option == "--svg")
         return write(path, viewsSvg(constViews(window.engine())));
     if (option == "--views-png")
-        return viewsPicture(window).save(path, "PNG");
+        return savePng(path, viewsPicture(window));
     return writeReport(path, window);
 }
 

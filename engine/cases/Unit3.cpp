@@ -57,7 +57,7 @@ void TChild3::viewClick()
     }
     drawResponse(c, omega0);
 
-    const std::vector<Curve> drawn = curvesOf(ImgGraph1.drawn().ops());
+    const std::vector<Curve> drawn = curvesOf(ImgGraph1);
     record(c, resonant ? measureResonantGrowth(lastCurveOf(drawn, clFuchsia), F, omega0)
                        : measureForcedPart(lastCurveOf(drawn, clBlue), motion.forced, TMax));
 }

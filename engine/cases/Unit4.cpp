@@ -55,8 +55,8 @@ void TChild4::viewClick()
     drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
     drawResponse(c, h);
 
-    const std::vector<Curve> motions = curvesOf(ImgGraph1.drawn().ops());
-    const std::vector<Curve> responses = curvesOf(ImgGraph2.drawn().ops());
+    const std::vector<Curve> motions = curvesOf(ImgGraph1);
+    const std::vector<Curve> responses = curvesOf(ImgGraph2);
     record(c, measureDampedForced(lastCurveOf(motions, clFuchsia), lastCurveOf(responses, c),
                                   motion, F, K, M, TMax));
 }

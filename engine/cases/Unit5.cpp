@@ -129,7 +129,7 @@ bool TChild5::integrate(double h, double tolerance)
 
 void TChild5::recordRun()
 {
-    const std::vector<Curve> drawn = curvesOf(ImgGraph1.drawn().ops());
+    const std::vector<Curve> drawn = curvesOf(ImgGraph1);
     record(clNavy, measureDamper(lastCurveOf(drawn, clNavy), lastCurveOf(drawn, clRed), *this, TMax),
            damperTuned(*this));
 }

@@ -11,7 +11,7 @@ void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x
     if (NeedScale)
         scaleToMotion(motion, n);
     drawMotion(motion, c, x0, xx0);
-    record(c, measure(lastCurveOf(curvesOf(ImgGraph1.drawn().ops()), c), motion));
+    record(c, measure(lastCurveOf(curvesOf(ImgGraph1), c), motion));
 }
 
 AxisNames PhaseCaseWindow::axisNames(size_t view, TColor) const

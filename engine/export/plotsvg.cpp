@@ -58,7 +58,7 @@ std::string curves(const TImgGraph &view, const std::string &clipId)
         return out;
     }
     out += "<g clip-path=\"url(#" + clipId + ")\" fill=\"none\" stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
-    for (const Curve &c : curvesOf(view.drawn().ops())) {
+    for (const Curve &c : curvesOf(view)) {
         out += "<polyline stroke=\"" + colourText(c.color) + "\" stroke-width=\"" +
                std::to_string(c.width) + "\" points=\"";
         for (size_t i = 0; i < c.points.size(); ++i) {

@@ -9,7 +9,7 @@
 const std::vector<Curve> &GraphReadout::curves()
 {
     if (m_revision != m_view.drawn().revision()) {
-        m_curves = curvesOf(m_view.drawn().ops());
+        m_curves = curvesOf(m_view);
         m_revision = m_view.drawn().revision();
     }
     return m_curves;

@@ -58,14 +58,19 @@ export async function openPage(browser, url, query = '') {
   return { page, errors };
 }
 
+// Runs talvin-plot off screen.
+function runPlot(args) {
+  execFileSync(plotProgram, args, {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
+  });
+}
+
 // talvin-plot's JSON for the same arguments.
 export function desktopJson(args) {
   const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
   try {
     const file = join(dir, 'plot.json');
-    execFileSync(plotProgram, [...args, '--json', file], {
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
-    });
+    runPlot([...args, '--json', file]);
     return JSON.parse(readFileSync(file, 'utf8'));
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -74,9 +79,7 @@ export function desktopJson(args) {
 
 // talvin-plot's graph views, side by side, as a PNG file's path.
 export function desktopViews(args, file) {
-  execFileSync(plotProgram, [...args, '--views-png', file], {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
-  });
+  runPlot([...args, '--views-png', file]);
   return file;
 }
 
