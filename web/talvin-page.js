@@ -9,7 +9,7 @@
 function caseMenus(number) {
   const convert = (entries) => entries.map((e) => (e.text === ''
     ? { separator: true }
-    : { text: e.text, command: e.command, items: e.items ? convert(e.items) : null }));
+    : { text: e.text, name: e.name, command: e.command, items: e.items ? convert(e.items) : null }));
   return convert(JSON.parse(Talvin.caseMenusJson(number)));
 }
 
@@ -73,6 +73,7 @@ async function loadForm(file) {
     };
   });
   return {
+    file,
     title: stringOf(top, 'windowTitle'),
     outer: rectOf(propertyOf(top, 'outerGeometry')),
     widgets,
@@ -174,7 +175,7 @@ function textPainter() {
 
 let topZ = 10;
 
-function makeWindow(form, { menus, onClose }) {
+function makeWindow(form, { menus, onClose, closeByTab = true }) {
   const win = document.createElement('div');
   win.className = 'window';
   win.style.left = form.outer.x + 'px';
@@ -183,22 +184,30 @@ function makeWindow(form, { menus, onClose }) {
   win.style.height = form.outer.height + 'px';
   const caption = document.createElement('div');
   caption.className = 'caption';
-  caption.textContent = form.title;
+  const title = document.createElement('span');
+  title.className = 'title';
+  title.id = uniqueId('caption');
+  title.textContent = form.title;
+  win.setAttribute('role', 'region');
+  win.setAttribute('aria-labelledby', title.id);
   const close = document.createElement('button');
   close.className = 'close';
   close.type = 'button';
-  close.tabIndex = -1;
+  close.tabIndex = closeByTab ? 0 : -1;
   close.textContent = '×';
   close.title = 'Закрыть';
+  close.setAttribute('aria-label', 'Закрыть');
   close.addEventListener('mousedown', (e) => e.preventDefault());
   close.addEventListener('click', () => onClose(win));
-  caption.appendChild(close);
+  caption.append(title, close);
   win.appendChild(caption);
   if (menus) win.appendChild(menuBar(menus));
   const client = document.createElement('div');
   client.className = 'client';
   win.appendChild(client);
-  win.addEventListener('mousedown', () => raise(win), true);
+  if (form.file) fitClient(win, client, form.outer, Boolean(menus));
+  win.addEventListener('pointerdown', () => raise(win), true);
+  rememberFocus(win);
   dragBy(caption, win);
   document.getElementById('desk').appendChild(win);
   return { win, client };
@@ -208,20 +217,29 @@ function raise(win) {
   win.style.zIndex = ++topZ;
   document.querySelectorAll('.window.active').forEach((w) => w.classList.remove('active'));
   win.classList.add('active');
+  showFront();
 }
 
+// A caption drags its window, with a mouse, a pen or a finger; on a narrow
+// screen the windows stand one under another and stay where they are.
 function dragBy(handle, win) {
-  handle.addEventListener('mousedown', (e) => {
-    if (e.button !== 0 || e.target !== handle) return;
+  handle.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || e.target.closest('.close') || document.body.classList.contains('narrow')) return;
     e.preventDefault();
+    handle.setPointerCapture(e.pointerId);
     const start = { x: e.clientX, y: e.clientY, left: win.offsetLeft, top: win.offsetTop };
     const move = (m) => {
       win.style.left = start.left + m.clientX - start.x + 'px';
       win.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
     };
-    const up = () => { removeEventListener('mousemove', move); removeEventListener('mouseup', up); };
-    addEventListener('mousemove', move);
-    addEventListener('mouseup', up);
+    const up = () => {
+      handle.removeEventListener('pointermove', move);
+      handle.removeEventListener('pointerup', up);
+      handle.removeEventListener('pointercancel', up);
+    };
+    handle.addEventListener('pointermove', move);
+    handle.addEventListener('pointerup', up);
+    handle.addEventListener('pointercancel', up);
   });
 }
 
@@ -229,23 +247,27 @@ function dragBy(handle, win) {
 function menuBar(menus) {
   const bar = document.createElement('div');
   bar.className = 'menubar';
+  bar.setAttribute('role', 'menubar');
   bar.addEventListener('mousedown', (e) => e.preventDefault());
   for (const m of menus) {
     const title = document.createElement('div');
     title.className = 'menu';
-    title.textContent = m.text;
+    title.setAttribute('role', 'none');
     title.dataset.menu = m.text;
+    const label = menuLabel(m.text, Boolean(m.items));
+    label.tabIndex = bar.children.length ? -1 : 0;
+    title.appendChild(label);
     if (m.items) title.appendChild(dropdown(m.items));
     title.addEventListener('click', (e) => {
-      if (e.target !== title) return;
+      if (e.target.closest('.dropdown')) return;
       const open = title.classList.contains('open');
       closeMenus();
-      if (!open && m.items) title.classList.add('open');
+      if (!open && m.items) setOpen(title, true);
     });
     title.addEventListener('mouseenter', () => {
       if (bar.querySelector('.menu.open') && !title.classList.contains('open')) {
         closeMenus();
-        if (m.items) title.classList.add('open');
+        if (m.items) setOpen(title, true);
       }
     });
     bar.appendChild(title);
@@ -253,22 +275,53 @@ function menuBar(menus) {
   return bar;
 }
 
+// The text of a menu title or of an entry with a submenu: the part that takes
+// the keyboard focus, beside the list it opens.
+function menuLabel(text, opens) {
+  const label = document.createElement('span');
+  label.className = 'label';
+  label.setAttribute('role', 'menuitem');
+  label.textContent = text;
+  if (opens) {
+    label.setAttribute('aria-haspopup', 'menu');
+    label.setAttribute('aria-expanded', 'false');
+  }
+  return label;
+}
+
+function setOpen(entry, open) {
+  entry.classList.toggle('open', open);
+  const label = entry.querySelector(':scope > [aria-expanded]');
+  if (label) label.setAttribute('aria-expanded', String(open));
+}
+
 function dropdown(items) {
   const list = document.createElement('div');
   list.className = 'dropdown';
+  list.setAttribute('role', 'menu');
   for (const item of items) {
     const entry = document.createElement('div');
     if (item.separator) {
       entry.className = 'separator';
+      entry.setAttribute('role', 'separator');
     } else {
       entry.className = 'item' + (item.items ? ' sub' : '');
-      entry.textContent = item.text;
       entry.dataset.item = item.text;
       if (item.items) {
-        entry.appendChild(dropdown(item.items));
-        entry.addEventListener('mouseenter', () => entry.classList.add('open'));
-        entry.addEventListener('mouseleave', () => entry.classList.remove('open'));
+        entry.setAttribute('role', 'none');
+        const label = menuLabel(item.text, true);
+        label.tabIndex = -1;
+        entry.append(label, dropdown(item.items));
+        entry.addEventListener('mouseenter', () => setOpen(entry, true));
+        entry.addEventListener('mouseleave', () => setOpen(entry, false));
+        // A tap or a click opens it too, where nothing hovers.
+        entry.addEventListener('click', (e) => {
+          if (e.target.closest('.dropdown') === list) setOpen(entry, true);
+        });
       } else {
+        entry.setAttribute('role', 'menuitem');
+        entry.tabIndex = -1;
+        entry.textContent = item.text;
         entry.addEventListener('click', (e) => {
           e.stopPropagation();
           closeMenus();
@@ -281,9 +334,12 @@ function dropdown(items) {
   return list;
 }
 
+// Closes every menu; a focus that sat in one goes back where it came from.
 function closeMenus() {
-  document.querySelectorAll('.menu.open, .item.open').forEach((m) => m.classList.remove('open'));
+  document.querySelectorAll('.menu.open, .item.open').forEach((m) => setOpen(m, false));
+  const focusWasInMenu = document.activeElement && document.activeElement.closest('.menubar, .dropdown');
   document.querySelectorAll('.dropdown.popup').forEach((p) => p.remove());
+  if (focusWasInMenu) focusBackFromMenus();
 }
 
 // The form's widgets in the client area, at their places.
@@ -330,6 +386,7 @@ function layOut(form, client) {
       if (w.style) el.style.cssText += w.style;
     }
     el.dataset.name = w.name;
+    el.id = uniqueId(w.name);
     el.style.left = w.rect.x + 'px';
     el.style.top = w.rect.y + 'px';
     el.style.width = w.rect.width + 'px';
@@ -337,6 +394,7 @@ function layOut(form, client) {
     client.appendChild(el);
     made[w.name] = el;
   }
+  labelEdits(form, made);
   return made;
 }
 
@@ -349,13 +407,14 @@ class CasePanel {
   constructor(number, form) {
     this.number = number;
     this.title = form.title;
+    this.commands = Promise.resolve();
     const menus = caseMenus(number);
     const bind = (entries) => entries.forEach((e) => {
-      if (e.command !== undefined) e.run = () => this.command(e.command);
+      if (e.command !== undefined) e.run = () => this.command(e.command, e.name === 'view');
       if (e.items) bind(e.items);
     });
     bind(menus);
-    const { win, client } = makeWindow(form, { menus, onClose: (w) => { w.hidden = true; } });
+    const { win, client } = makeWindow(form, { menus, onClose: closeWindow });
     win.dataset.case = number;
     this.win = win;
     this.widgets = layOut(form, client);
@@ -363,6 +422,7 @@ class CasePanel {
     for (const el of Object.values(this.widgets))
       if (el.tagName === 'INPUT') this.edits[el.dataset.tag] = el;
     this.order = form.tabstops.map((n) => this.widgets[n]).filter(Boolean);
+    win.firstFocus = this.order[0];
     this.views = Object.values(this.widgets).filter((el) => el.tagName === 'CANVAS');
     if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
     this.engine = new Talvin.WebCase(number, this.face());
@@ -413,13 +473,19 @@ class CasePanel {
       canvas.hideReadout();
       viewMenu(this, i, e.clientX, e.clientY);
     });
+    onLongPress(canvas, (x, y) => {
+      canvas.hideReadout();
+      viewMenu(this, i, x, y);
+    });
   }
 
   // What the engine asks of its face.
   face() {
     return {
+      // The edit that has this window's focus, also while another window
+      // has the page's: the desktop keeps a focus per window.
       activeEdit: () => {
-        const el = document.activeElement;
+        const el = this.win.lastFocus;
         return el && el.tagName === 'INPUT' && this.win.contains(el)
           ? { tag: Number(el.dataset.tag), text: el.value } : null;
       },
@@ -435,7 +501,7 @@ class CasePanel {
     for (const input of Object.values(this.edits)) {
       input.addEventListener('focusout', (e) => {
         const next = e.relatedTarget;
-        if (!next || next === input || !this.win.contains(next)) return;
+        if (!next || next === input || !this.win.contains(next) || next.closest('.menubar, .caption')) return;
         // After the focus has moved, as the desktop does.
         setTimeout(() => this.editExit(input));
       });
@@ -457,9 +523,24 @@ class CasePanel {
     this.refresh();
   }
 
-  command(c) {
-    this.engine.run(c);
-    this.refresh();
+  // Commands run one after another, as the desktop's event loop runs them. A
+  // display of case 5 can take seconds: its busy label is painted first.
+  command(c, display = false) {
+    const run = this.commands.then(async () => {
+      const busy = display && this.widgets.LabelWait;
+      if (busy) {
+        busy.hidden = false;
+        await nextPaint();
+      }
+      try {
+        this.engine.run(c);
+      } finally {
+        if (busy) busy.hidden = true;
+      }
+      this.refresh();
+    });
+    this.commands = run.catch(() => {});
+    return run;
   }
 
   // The engine's pictures on the canvases.
@@ -504,7 +585,7 @@ async function openCase(number) {
 
 // ---- the graph view's menu: the journal, pictures, data, the report ----------
 
-function viewMenu(panel, view, x, y) {
+function viewMenu(panel, view, x, y, { keyboard = false } = {}) {
   closeMenus();
   const popup = dropdown([
     { text: 'Журнал построений…', run: () => showJournal(panel) },
@@ -520,9 +601,14 @@ function viewMenu(panel, view, x, y) {
     { text: 'Отчёт…', run: () => openReport(panel) },
   ]);
   popup.classList.add('popup');
+  popup.setAttribute('aria-label', 'Меню графика');
+  popup.dataset.case = panel.number;
+  popup.dataset.view = view;
   popup.style.cssText = `display:block; position:fixed; left:${x}px; top:${y}px; z-index:100000`;
   popup.addEventListener('mousedown', (e) => e.preventDefault());
-  document.body.appendChild(popup);
+  document.getElementById('desk').appendChild(popup);
+  keepOnScreen(popup);
+  if (keyboard) focusMenuEntry(popup.querySelector('[role="menuitem"]'));
   const close = (e) => {
     if (popup.contains(e.target)) return;
     popup.remove();
@@ -608,14 +694,21 @@ function showJournal(panel) {
   if (!panel.journalWindow) {
     const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop, width: 560, height: 300 };
     const { win, client } = makeWindow({ title: 'Журнал построений — ' + panel.title, outer },
-      { onClose: (w) => { w.hidden = true; } });
+      { onClose: closeWindow });
     win.dataset.journal = panel.number;
     client.classList.add('journal-client');
+    // The table scrolls: the keyboard reaches it, and Escape closes the window.
+    client.tabIndex = 0;
+    client.setAttribute('role', 'region');
+    client.setAttribute('aria-labelledby', win.getAttribute('aria-labelledby'));
+    win.firstFocus = client;
+    win.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeWindow(win); });
     panel.journalWindow = { win, fill: () => client.replaceChildren(journalTable(panel)) };
   }
   panel.journalWindow.fill();
   panel.journalWindow.win.hidden = false;
   raise(panel.journalWindow.win);
+  focusWindow(panel.journalWindow.win);
 }
 
 // A printable page: the caption, the date, the views, each run's parameters
@@ -673,9 +766,11 @@ async function openAbout() {
   // The dialog covers the page, so the window stands at its form's place.
   overlay.style.cssText = 'padding:0;border:none;background:transparent;margin:0;inset:0;' +
     'width:100%;height:100%;max-width:none;max-height:none;overflow:hidden';
-  document.body.appendChild(overlay);
-  const { win, client } = makeWindow(form, { onClose: () => overlay.close() });
+  document.getElementById('desk').appendChild(overlay);
+  const { win, client } = makeWindow(form, { onClose: () => overlay.close(), closeByTab: false });
   win.classList.add('about');
+  win.removeAttribute('role');
+  overlay.setAttribute('aria-labelledby', win.getAttribute('aria-labelledby'));
   overlay.appendChild(win);
   const widgets = layOut(form, client);
   widgets.BitBtnOk.addEventListener('click', () => overlay.close());
@@ -694,16 +789,24 @@ async function openMain() {
     cascad: () => {}, // no child windows of a frame to arrange
     exit: () => {
       document.getElementById('desk').innerHTML =
-        '<p class="ended">«Тальвин» завершил работу. Обновите страницу, чтобы начать заново.</p>';
+        '<h1 class="ended">«Тальвин» завершил работу. Обновите страницу, чтобы начать заново.</h1>';
     },
     about: openAbout,
   };
-  ['S1', 'S2', 'S3', 'S4', 'S5'].forEach((s, i) => { actions[s] = () => openCase(i + 1); });
+  // A window shown from the menu takes the focus, as on the desktop; not on a
+  // touch screen, where a focused edit would pull up the keyboard.
+  ['S1', 'S2', 'S3', 'S4', 'S5'].forEach((s, i) => {
+    actions[s] = async () => {
+      const touch = lastPointerType === 'touch';
+      const panel = await openCase(i + 1);
+      if (!touch) focusWindow(panel.win);
+    };
+  });
   const menus = form.menus.map((m) => ({
     text: m.text,
     items: m.items && m.items.map((i) => (i.separator ? i : { text: i.text, run: actions[i.name] })),
   }));
-  const { win } = makeWindow(form, { menus, onClose: () => actions.exit() });
+  const { win } = makeWindow(form, { menus, onClose: () => actions.exit(), closeByTab: false });
   win.dataset.main = '1';
   raise(win);
 }
@@ -741,9 +844,12 @@ let Talvin;
 
 async function main() {
   setUpBoxes();
+  setUpFocus();
+  setUpKeyboard();
+  setUpNarrowScreens();
   Talvin = await createTalvin();
   Talvin.talvinText = textPainter();
-  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
+  addEventListener('pointerdown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
   await openMain();
   const params = new URLSearchParams(location.search);
   if (params.has('plot')) await runLinkedPlot(params);

@@ -1,0 +1,85 @@
+// The page by touch and on narrow screens: a long press opens a view's menu;
+// below the width of a case window at its place, the main window's menu line
+// stays on top and one window at a time fills the screen's width beneath it.
+'use strict';
+
+// The kind of pointer of the last press: 'mouse', 'touch' or 'pen'.
+let lastPointerType = 'mouse';
+
+const NarrowScreen = '(max-width: 599px)';
+const LongPress = { ms: 500, slop: 10 };
+
+// Calls f(clientX, clientY) when a finger or a pen rests on el; the click or
+// context menu that the browser may send after it is swallowed.
+function onLongPress(el, f) {
+  el.style.webkitTouchCallout = 'none';
+  el.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse') return;
+    const start = { x: e.clientX, y: e.clientY };
+    let timer = setTimeout(fire, LongPress.ms);
+    const stop = () => {
+      clearTimeout(timer);
+      timer = null;
+      el.removeEventListener('pointermove', move);
+      el.removeEventListener('pointerup', stop);
+      el.removeEventListener('pointercancel', stop);
+    };
+    const move = (m) => {
+      if (Math.hypot(m.clientX - start.x, m.clientY - start.y) > LongPress.slop) stop();
+    };
+    el.addEventListener('pointermove', move);
+    el.addEventListener('pointerup', stop);
+    el.addEventListener('pointercancel', stop);
+    function fire() {
+      stop();
+      swallowAfterPress();
+      f(start.x, start.y);
+    }
+  });
+}
+
+// The mouse events and the context menu a lifted finger may still send.
+function swallowAfterPress() {
+  const kinds = ['mousedown', 'mouseup', 'click', 'contextmenu'];
+  const swallow = (e) => {
+    e.stopImmediatePropagation();
+    e.preventDefault();
+  };
+  const end = () => {
+    kinds.forEach((k) => removeEventListener(k, swallow, true));
+    removeEventListener('pointerdown', end, true);
+  };
+  kinds.forEach((k) => addEventListener(k, swallow, true));
+  setTimeout(() => addEventListener('pointerdown', end, true));
+  setTimeout(end, 1500);
+}
+
+// The client area of a form's window keeps its size; on a narrow screen it is
+// scaled to the screen's width (--fit), and the page lays out no wider.
+function fitClient(win, client, outer, hasMenu) {
+  win.dataset.form = '1';
+  const width = outer.width - 8, height = outer.height - 8 - 19 - (hasMenu ? 19 : 0);
+  client.style.setProperty('--client-width', width);
+  client.style.setProperty('--client-height', height);
+  fitWindow(win);
+}
+
+function fitWindow(win) {
+  const client = win.querySelector(':scope > .client');
+  const width = Number(client.style.getPropertyValue('--client-width'));
+  const room = document.documentElement.clientWidth - 8;
+  win.style.setProperty('--fit', String(Math.min(1, room / width)));
+}
+
+function setUpNarrowScreens() {
+  const query = matchMedia(NarrowScreen);
+  const apply = () => {
+    document.body.classList.toggle('narrow', query.matches);
+    document.querySelectorAll('.window[data-form]').forEach(fitWindow);
+  };
+  query.addEventListener('change', apply);
+  addEventListener('resize', apply);
+  addEventListener('pointerdown', (e) => { lastPointerType = e.pointerType || 'mouse'; }, true);
+  addEventListener('keydown', () => { lastPointerType = 'keyboard'; }, true);
+  apply();
+}
