@@ -168,6 +168,11 @@ function setUpKeyboard() {
   addEventListener('keydown', (e) => {
     altAlone = e.key === 'Alt' && !e.repeat;
     if (document.querySelector('dialog[open]')) return;
+    if (e.key === 'F6' && e.ctrlKey) {
+      e.preventDefault();
+      nextWindow(e.shiftKey ? -1 : 1);
+      return;
+    }
     const el = document.activeElement;
     const entry = el && el.getAttribute('role') === 'menuitem' ? el : null;
     if (entry && entry.closest('.dropdown')) return onMenuKey(e, entry);
@@ -178,9 +183,6 @@ function setUpKeyboard() {
       else enterMenuLine();
     } else if (e.key === 'ContextMenu') {
       if (viewMenuFromKeyboard()) e.preventDefault();
-    } else if (e.key === 'F6' && e.ctrlKey) {
-      e.preventDefault();
-      nextWindow(e.shiftKey ? -1 : 1);
     }
   });
   // Alt pressed and let go alone: to the menu line and back, as in Qt.

@@ -1,0 +1,148 @@
+// The page from the keyboard alone: Tab from the page's start, the menu line
+// by F10 and by Alt, arrows, Enter and Escape in the menus, the view's menu by
+// Shift+F10 and the context-menu key, a display with a typed value, the journal.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { messageBox, onScreen, runsOf } from './student.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// What has the focus: an edit's name, a menu's or an entry's text.
+const focused = (page) => page.evaluate(() => {
+  const el = document.activeElement;
+  return el.dataset.name || (el.closest('.window')?.dataset.journal && el.classList.contains('client') ? 'journal' : '') ||
+    el.textContent.trim() || el.tagName;
+});
+
+async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+describe('the keyboard alone', () => {
+  test('Tab to the main menu, a case window, a display with a typed value, the journal', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await press(page, 'Tab');
+    assert.equal(await focused(page), 'Окна');
+    // Right to "Случай", Down opens it, Down to the second case, Enter.
+    await press(page, 'ArrowRight');
+    assert.equal(await focused(page), 'Случай');
+    await press(page, 'ArrowDown');
+    assert.equal(await focused(page), 'Автономный консервативный линейный осциллятор...');
+    await press(page, 'ArrowDown', 'Enter');
+    await page.waitForSelector('[data-case="2"]', { visible: true });
+    // The window takes the focus in its first edit; Tab goes round its edits.
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'MEdit');
+    const order = [];
+    for (let i = 0; i < 6; ++i) {
+      await press(page, 'Tab');
+      order.push(await focused(page));
+    }
+    assert.equal(order.at(-1), 'MEdit');
+    assert.equal(new Set(order).size, 6);
+    // M = 2 typed, then F10, Up to the last entry "Отобразить", Enter.
+    await page.keyboard.type('2');
+    await press(page, 'F10');
+    assert.equal(await focused(page), 'Графики');
+    await press(page, 'Enter', 'ArrowUp');
+    assert.equal(await focused(page), 'Отобразить');
+    await press(page, 'Enter');
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'MEdit');
+    assert.equal((await messageBox(page)).open, false);
+    assert.equal((await runsOf(page, 2))[0].parameters.M, 2);
+    // Shift+F10: the view's menu; Enter on its first entry opens the journal.
+    await page.keyboard.down('Shift');
+    await press(page, 'F10');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(page), 'Журнал построений…');
+    await press(page, 'Enter');
+    await page.waitForSelector('[data-journal="2"]', { visible: true });
+    assert.equal(await focused(page), 'journal');
+    const rows = await page.$$eval('[data-journal="2"] tr', (trs) => trs.map((tr) => tr.textContent));
+    assert.ok(rows[1].includes('M = 2'), rows[1]);
+    // Escape closes the journal; the case window has the focus again.
+    await press(page, 'Escape');
+    assert.equal(await onScreen(page, '[data-journal="2"]'), false);
+    assert.equal(await focused(page), 'MEdit');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('Alt, Escape and the context-menu key: menus open and close, the edit keeps its text', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await page.evaluate(async () => { await window.talvinPage.openCase(5); });
+    await page.click('[data-case="5"] [data-name="KEdit"]', { clickCount: 3 });
+    await page.keyboard.type('abc');
+    // Alt alone to the menu line is no exit of the edit: no box.
+    await press(page, 'Alt');
+    assert.equal(await focused(page), 'Графики');
+    assert.equal((await messageBox(page)).open, false);
+    // Into the submenu "Масштаб" and back out with Left, Escape twice to the edit.
+    await press(page, 'ArrowDown', 'ArrowDown', 'ArrowDown');
+    assert.equal(await focused(page), 'Масштаб');
+    await press(page, 'ArrowRight');
+    assert.equal(await focused(page), 'Увеличить');
+    await press(page, 'ArrowLeft');
+    assert.equal(await focused(page), 'Масштаб');
+    await press(page, 'Escape');
+    assert.equal(await focused(page), 'Графики');
+    assert.equal(await page.$('[data-case="5"] .menu.open'), null);
+    await press(page, 'Escape');
+    assert.equal(await focused(page), 'KEdit');
+    assert.equal(await page.$eval('[data-case="5"] [data-name="KEdit"]', (e) => e.value), 'abc');
+    // The context-menu key opens the view's menu; Escape closes it.
+    await press(page, 'ContextMenu');
+    assert.deepEqual(await page.$$eval('.popup > .item', (items) => items.map((i) => i.dataset.item)),
+      ['Журнал построений…', 'Копировать рисунок', 'Сохранить рисунок…', 'Сохранить данные…', 'Отчёт…']);
+    assert.equal(await focused(page), 'Журнал построений…');
+    await press(page, 'Escape');
+    assert.equal(await page.$('.popup'), null);
+    assert.equal(await focused(page), 'KEdit');
+    // "Отобразить" by the keyboard reads the bad text: its box, the focus back.
+    await press(page, 'F10', 'ArrowDown', 'End', 'Enter');
+    await page.waitForFunction(() => document.getElementById('message').open);
+    assert.equal((await messageBox(page)).text, 'Неверный ввод параметров');
+    await press(page, 'Enter');
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'KEdit');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('Ctrl+F6 goes from window to window, and × is reached by Shift+Tab from the menu line', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await page.evaluate(async () => {
+      await window.talvinPage.openCase(1);
+      await window.talvinPage.openCase(3);
+    });
+    await page.click('[data-case="3"] [data-name="FEdit"]');
+    await page.keyboard.down('Control');
+    await press(page, 'F6');
+    await page.keyboard.up('Control');
+    // After the last window, the first: the main window's menu line.
+    assert.equal(await focused(page), 'Окна');
+    await page.keyboard.down('Control');
+    await press(page, 'F6');
+    await page.keyboard.up('Control');
+    assert.equal(await focused(page), 'MEdit');
+    assert.equal(await page.evaluate(() => document.activeElement.closest('.window').dataset.case), '1');
+    await press(page, 'F10');
+    await page.keyboard.down('Shift');
+    await press(page, 'Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Закрыть');
+    await press(page, 'Enter');
+    assert.equal(await onScreen(page, '[data-case="1"]'), false);
+    // The window in front before it, the main window, has the focus again.
+    assert.equal(await focused(page), 'Окна');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,175 @@
+// The page's windows as the desktop's, with a mouse: × hides a window, a click
+// on what takes no focus leaves the focus and the typed value in the edit, the
+// busy label of case 5 is on screen while it integrates.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { Captions, choose, messageBox, onScreen, runsOf } from './student.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const openCase = (page, n) => choose(page, '[data-main]', ['Случай', Captions[n - 1] + '...']);
+
+describe('closing a window', () => {
+  test('× hides a case window and its journal, and the main window is reachable again', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await openCase(page, 1);
+    await page.waitForSelector('[data-case="1"]', { visible: true });
+    await choose(page, '[data-case="1"]', ['Графики', 'Отобразить']);
+    const box = await (await page.$('[data-case="1"] canvas.graph')).boundingBox();
+    await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+    await page.click('.popup [data-item="Журнал построений…"]');
+    await page.waitForSelector('[data-journal="1"]', { visible: true });
+
+    await page.click('[data-journal="1"] .close');
+    assert.equal(await onScreen(page, '[data-journal="1"]'), false);
+    await page.click('[data-case="1"] .close');
+    assert.equal(await onScreen(page, '[data-case="1"]'), false);
+    // The case window covered the main window: its menu takes the click again.
+    await choose(page, '[data-main]', ['Случай', Captions[1] + '...']);
+    await page.waitForSelector('[data-case="2"]', { visible: true });
+    // Shown again, the closed window is as it was.
+    await page.click('[data-case="2"] .close');
+    await openCase(page, 1);
+    assert.equal(await onScreen(page, '[data-case="1"]'), true);
+    assert.equal((await runsOf(page, 1)).length, 1);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('the focus', () => {
+  test('clicks on a label, a graph, the picture, the desk and another window keep the typed value', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await openCase(page, 1);
+    const w = '[data-case="1"]';
+    await page.waitForSelector(w, { visible: true });
+    // The window away from the main window, by its caption.
+    const caption = await (await page.$(`${w} .caption`)).boundingBox();
+    await page.mouse.move(caption.x + 40, caption.y + 8);
+    await page.mouse.down();
+    await page.mouse.move(caption.x + 640, caption.y + 300, { steps: 5 });
+    await page.mouse.up();
+    await page.click(`${w} [data-name="MEdit"]`, { clickCount: 3 });
+    await page.keyboard.type('2');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.tagName);
+    const main = await (await page.$('[data-main]')).boundingBox();
+    for (const [what, click] of [
+      ['label', () => page.click(`${w} [data-name="KLabel"]`)],
+      ['graph', () => page.click(`${w} [data-name="ImgGraph1"]`)],
+      ['picture', () => page.click(`${w} [data-name="ImagePic"]`)],
+      ['caption', () => page.click(`${w} .caption`)],
+      ['desk', () => page.mouse.click(1200, 880)],
+      ['main window', () => page.mouse.click(main.x + 200, main.y + 150)],
+    ]) {
+      await click();
+      assert.equal(await focused(), 'MEdit', `after a click on the ${what}`);
+    }
+    await choose(page, w, ['Графики', 'Отобразить']);
+    assert.equal((await messageBox(page)).open, false);
+    const runs = await runsOf(page, 1);
+    assert.equal(runs.length, 1);
+    assert.equal(runs[0].parameters.M, 2);
+    assert.equal(await page.$eval(`${w} [data-name="MEdit"]`, (e) => e.value), '2');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a value typed in one window is used after work in another', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await page.evaluate(async () => {
+      await window.talvinPage.openCase(2);
+      await window.talvinPage.openCase(1);
+    });
+    await page.click('[data-case="1"] [data-name="KEdit"]', { clickCount: 3 });
+    await page.keyboard.type('4');
+    // The second window, behind, brought to the front by its visible edge;
+    // its edit typed into and left with Tab.
+    await page.mouse.click(44, 200);
+    await page.click('[data-case="2"] [data-name="MEdit"]', { clickCount: 3 });
+    await page.keyboard.type('3');
+    await page.keyboard.press('Tab');
+    // Back to the first by its edge, and its display.
+    await page.mouse.click(586, 200);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'KEdit');
+    await choose(page, '[data-case="1"]', ['Графики', 'Отобразить']);
+    assert.equal((await runsOf(page, 1))[0].parameters.K, 4);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+// Records, frame by frame, whether case 5's busy label is on screen, and when
+// the engine's display starts and ends.
+async function watchBusyLabel(page) {
+  await page.evaluate(() => {
+    const panel = window.talvinPage.panels[5];
+    const label = panel.win.querySelector('[data-name="LabelWait"]');
+    const watch = { frames: [], runs: [] };
+    window.busyWatch = watch;
+    const frame = () => {
+      watch.frames.push({ at: performance.now(), shown: label.getClientRects().length > 0 });
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const run = panel.engine.run.bind(panel.engine);
+    panel.engine.run = (c) => {
+      const entry = { start: performance.now() };
+      watch.runs.push(entry);
+      try {
+        return run(c);
+      } finally {
+        entry.end = performance.now();
+      }
+    };
+  });
+}
+
+describe('the busy label of case 5', () => {
+  test('is painted before a long integration and hidden after it, also after a fault', async () => {
+    const { page, errors } = await openPage(browser, server.url);
+    await openCase(page, 5);
+    const w = '[data-case="5"]';
+    await page.waitForSelector(w, { visible: true });
+    assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
+    for (const [name, value] of [['omEdit', '0.05'], ['nEdit', '500']]) {
+      await page.click(`${w} [data-name="${name}"]`, { clickCount: 3 });
+      await page.keyboard.type(value);
+    }
+    await page.keyboard.press('Tab');
+    await watchBusyLabel(page);
+    await choose(page, w, ['Графики', 'Отобразить']);
+    await page.waitForFunction(() => window.busyWatch.runs[0]?.end, { timeout: 60000 });
+    const watch = await page.evaluate(() => window.busyWatch);
+    const run = watch.runs[0];
+    assert.ok(watch.frames.some((f) => f.shown && f.at < run.start), 'a frame shows the label before the run');
+    assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
+    assert.equal((await runsOf(page, 5))[0].parameters.om, 0.05);
+    assert.equal((await messageBox(page)).open, false);
+
+    // A fault in the integration: the box, and the label gone.
+    for (const [name, value] of [['nEdit', '3'], ['Editm', '0']]) {
+      await page.click(`${w} [data-name="${name}"]`, { clickCount: 3 });
+      await page.keyboard.type(value);
+    }
+    await page.keyboard.press('Tab');
+    await page.evaluate(() => { window.busyWatch.runs.length = 0; window.busyWatch.frames.length = 0; });
+    await choose(page, w, ['Графики', 'Отобразить']);
+    await page.waitForFunction(() => window.busyWatch.runs[0]?.end);
+    await page.waitForFunction(() => document.getElementById('message').open);
+    const second = await page.evaluate(() => window.busyWatch);
+    assert.ok(second.frames.some((f) => f.shown && f.at < second.runs[0].start));
+    assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
+    assert.equal((await messageBox(page)).caption, 'Тальвин');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
