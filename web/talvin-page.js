@@ -223,6 +223,9 @@ function raise(win) {
 // A caption drags its window, with a mouse, a pen or a finger; on a narrow
 // screen the windows stand one under another and stay where they are.
 function dragBy(handle, win) {
+  // Listening to the mouse too makes the caption a target of its own for the
+  // browser's touch adjustment, which would give a finger on it to the menu line.
+  handle.addEventListener('mousedown', (e) => e.preventDefault());
   handle.addEventListener('pointerdown', (e) => {
     if (e.button !== 0 || e.target.closest('.close') || document.body.classList.contains('narrow')) return;
     e.preventDefault();
