@@ -702,8 +702,8 @@ function showJournal(panel) {
     client.classList.add('journal-client');
     // The table scrolls: the keyboard reaches it, and Escape closes the window.
     client.tabIndex = 0;
-    client.setAttribute('role', 'region');
-    client.setAttribute('aria-labelledby', win.getAttribute('aria-labelledby'));
+    client.setAttribute('role', 'group');
+    client.setAttribute('aria-label', 'Таблица построений');
     win.firstFocus = client;
     win.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeWindow(win); });
     panel.journalWindow = { win, fill: () => client.replaceChildren(journalTable(panel)) };
