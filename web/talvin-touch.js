@@ -1,6 +1,7 @@
 // The page by touch and on narrow screens: a long press opens a view's menu;
-// below the width of a case window at its place, the main window's menu line
-// stays on top and one window at a time fills the screen's width beneath it.
+// a touch screen gets targets a finger can hit; below the width of a case
+// window at its place, the main window's menu line stays on top and one
+// window at a time fills the screen's width beneath it.
 'use strict';
 
 // The kind of pointer of the last press: 'mouse', 'touch' or 'pen'.
@@ -73,11 +74,14 @@ function fitWindow(win) {
 
 function setUpNarrowScreens() {
   const query = matchMedia(NarrowScreen);
+  const coarse = matchMedia('(pointer: coarse)');
   const apply = () => {
     document.body.classList.toggle('narrow', query.matches);
+    document.body.classList.toggle('touch', query.matches || coarse.matches);
     document.querySelectorAll('.window[data-form]').forEach(fitWindow);
   };
   query.addEventListener('change', apply);
+  coarse.addEventListener('change', apply);
   addEventListener('resize', apply);
   addEventListener('pointerdown', (e) => { lastPointerType = e.pointerType || 'mouse'; }, true);
   addEventListener('keydown', () => { lastPointerType = 'keyboard'; }, true);

@@ -106,6 +106,11 @@ describe('a tablet, by touch', () => {
     const { page, errors } = await openTouchPage(browser, server.url, Tablet, '?plot=2');
     assert.equal(await layoutWidth(page), Tablet.width);
     const w = '[data-case="2"]';
+    await page.tap(`${w} [data-menu="Графики"]`);
+    assert.deepEqual(await smallTargets(page), []);
+    await page.tap(`${w} [data-menu="Графики"]`);
+    // The graphs keep their size under a caption and a menu line grown for a finger.
+    assert.deepEqual(await page.$$eval(`${w} canvas.graph`, (cs) => cs.map((c) => c.getBoundingClientRect().height)), [210, 210]);
     const before = await boxOf(page, w);
     const caption = await boxOf(page, `${w} .caption`);
     const x = caption.left + 60, y = caption.top + caption.height / 2;

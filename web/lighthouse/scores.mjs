@@ -1,0 +1,52 @@
+// Lighthouse's scores of the page with a case window open: a user flow that
+// loads the page, opens case 4 from the main menu and displays it (a
+// timespan), then a snapshot of the page as it stands. On a laptop screen and
+// on a phone. Run with `npm ci && npm run scores` after build_web.
+import puppeteer from 'puppeteer-core';
+import { startFlow, desktopConfig } from 'lighthouse';
+import { serveSite } from '../tests/support.mjs';
+
+const server = await serveSite();
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+});
+
+async function scores(name, config, viewport, tap) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const flow = await startFlow(page, { name, config });
+  await flow.navigate(server.url, { stepName: 'page loaded' });
+  await page.waitForFunction(() => document.body.dataset.ready);
+  await flow.startTimespan({ stepName: 'case 4 opened and displayed' });
+  const act = async (selector) => {
+    await page.waitForSelector(selector, { visible: true });
+    if (tap) await page.tap(selector); else await page.click(selector);
+  };
+  await act('[data-main] [data-menu="Случай"]');
+  await act('[data-main] [data-item="Периодически возмущаемый затухающий осциллятор..."]');
+  await act('[data-case="4"] [data-menu="Графики"]');
+  await act('[data-case="4"] [data-item="Отобразить"]');
+  await flow.endTimespan();
+  await flow.snapshot({ stepName: 'case 4 open' });
+  const result = await flow.createFlowResult();
+  for (const step of result.steps) {
+    const categories = Object.values(step.lhr.categories)
+      .map((c) => `${c.title} ${c.score === null ? '-' : Math.round(c.score * 100)}`).join(', ');
+    console.log(`${name} / ${step.name} (${step.lhr.gatherMode}): ${categories}`);
+    for (const audit of Object.values(step.lhr.audits))
+      if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
+          audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')
+        console.log(`    ${audit.id}: ${audit.score} ${audit.displayValue || ''}`);
+  }
+  await page.close();
+}
+
+try {
+  await scores('laptop', desktopConfig, { width: 1280, height: 900 }, false);
+  await scores('phone', undefined, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, true);
+} finally {
+  await browser.close();
+  server.close();
+}
