@@ -711,7 +711,8 @@ function showJournal(panel) {
   panel.journalWindow.fill();
   panel.journalWindow.win.hidden = false;
   raise(panel.journalWindow.win);
-  focusWindow(panel.journalWindow.win);
+  // From the keyboard the table takes the focus, to scroll and to close it.
+  if (lastInput === 'keyboard') focusWindow(panel.journalWindow.win);
 }
 
 // A printable page: the caption, the date, the views, each run's parameters
@@ -800,7 +801,7 @@ async function openMain() {
   // touch screen, where a focused edit would pull up the keyboard.
   ['S1', 'S2', 'S3', 'S4', 'S5'].forEach((s, i) => {
     actions[s] = async () => {
-      const touch = lastPointerType === 'touch';
+      const touch = lastInput === 'touch';
       const panel = await openCase(i + 1);
       if (!touch) focusWindow(panel.win);
     };

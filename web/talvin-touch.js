@@ -4,8 +4,8 @@
 // window at a time fills the screen's width beneath it.
 'use strict';
 
-// The kind of pointer of the last press: 'mouse', 'touch' or 'pen'.
-let lastPointerType = 'mouse';
+// How the student acted last: 'mouse', 'touch', 'pen' or 'keyboard'.
+let lastInput = 'mouse';
 
 const NarrowScreen = '(max-width: 599px)';
 const LongPress = { ms: 500, slop: 10 };
@@ -83,7 +83,7 @@ function setUpNarrowScreens() {
   query.addEventListener('change', apply);
   coarse.addEventListener('change', apply);
   addEventListener('resize', apply);
-  addEventListener('pointerdown', (e) => { lastPointerType = e.pointerType || 'mouse'; }, true);
-  addEventListener('keydown', () => { lastPointerType = 'keyboard'; }, true);
+  addEventListener('pointerdown', (e) => { lastInput = e.pointerType || 'mouse'; }, true);
+  addEventListener('keydown', () => { lastInput = 'keyboard'; }, true);
   apply();
 }

@@ -15,6 +15,12 @@ function takesFocusOnClick(el) {
   return Boolean(el.closest('input, textarea, select, button:not(.close), a[href]'));
 }
 
+// A press on the scroll bar of the journal's table, which must still drag.
+function onScrollBar(e) {
+  const el = e.target;
+  return el.clientWidth > 0 && (e.offsetX >= el.clientWidth || e.offsetY >= el.clientHeight);
+}
+
 function shown(el) {
   return Boolean(el && el.isConnected && el.getClientRects().length);
 }
@@ -61,6 +67,7 @@ function showFront() {
 
 function setUpFocus() {
   addEventListener('mousedown', (e) => {
+    if (e.target.closest('#talvin-json')) return;
     const modal = document.querySelector('dialog[open]');
     if (modal && !modal.contains(e.target)) {
       e.preventDefault();
@@ -71,7 +78,7 @@ function setUpFocus() {
     const win = e.target.closest('.window');
     if (win && !win.contains(document.activeElement) && shown(win.lastFocus))
       win.lastFocus.focus({ preventScroll: true });
-    if (!takesFocusOnClick(e.target)) e.preventDefault();
+    if (!takesFocusOnClick(e.target) && !onScrollBar(e)) e.preventDefault();
   }, true);
 }
 

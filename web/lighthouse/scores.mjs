@@ -32,13 +32,20 @@ async function scores(name, config, viewport, tap) {
   await flow.snapshot({ stepName: 'case 4 open' });
   const result = await flow.createFlowResult();
   for (const step of result.steps) {
+    const perf = step.lhr.categories.performance;
+    if (perf && step.lhr.gatherMode === 'snapshot')
+      console.log('    performance audits:', perf.auditRefs.filter((r) => r.weight).map((r) => `${r.id}=${step.lhr.audits[r.id].score}`).join(' '));
     const categories = Object.values(step.lhr.categories)
       .map((c) => `${c.title} ${c.score === null ? '-' : Math.round(c.score * 100)}`).join(', ');
     console.log(`${name} / ${step.name} (${step.lhr.gatherMode}): ${categories}`);
     for (const audit of Object.values(step.lhr.audits))
       if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
           audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')
+      {
         console.log(`    ${audit.id}: ${audit.score} ${audit.displayValue || ''}`);
+        for (const item of (audit.details?.items || []).slice(0, 12))
+          if (item.node) console.log(`        ${item.node.selector} ${item.node.explanation?.split('\n')[0] || ''}`);
+      }
   }
   await page.close();
 }
