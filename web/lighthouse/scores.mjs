@@ -32,11 +32,10 @@ async function scores(name, config, viewport, tap) {
   await flow.snapshot({ stepName: 'case 4 open' });
   const result = await flow.createFlowResult();
   for (const step of result.steps) {
-    const perf = step.lhr.categories.performance;
-    if (perf && step.lhr.gatherMode === 'snapshot')
-      console.log('    performance audits:', perf.auditRefs.filter((r) => r.weight).map((r) => `${r.id}=${step.lhr.audits[r.id].score}`).join(' '));
+    // A snapshot has no weighted performance audits: no score, not 0.
+    const scored = (c) => c.auditRefs.some((r) => r.weight > 0);
     const categories = Object.values(step.lhr.categories)
-      .map((c) => `${c.title} ${c.score === null ? '-' : Math.round(c.score * 100)}`).join(', ');
+      .map((c) => `${c.title} ${c.score === null || !scored(c) ? '-' : Math.round(c.score * 100)}`).join(', ');
     console.log(`${name} / ${step.name} (${step.lhr.gatherMode}): ${categories}`);
     for (const audit of Object.values(step.lhr.audits))
       if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
@@ -44,15 +43,23 @@ async function scores(name, config, viewport, tap) {
       {
         console.log(`    ${audit.id}: ${audit.score} ${audit.displayValue || ''}`);
         for (const item of (audit.details?.items || []).slice(0, 12))
-          if (item.node) console.log(`        ${item.node.selector} ${item.node.explanation?.split('\n')[0] || ''}`);
+          if (item.node) console.log(`        ${item.node.selector} ${item.node.snippet} ${(item.node.explanation || '').split('\n').slice(1, 3).join(' ')}`);
       }
   }
   await page.close();
 }
 
 try {
-  await scores('laptop', desktopConfig, { width: 1280, height: 900 }, false);
-  await scores('phone', undefined, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, true);
+  await scores('laptop', {
+    ...desktopConfig,
+    settings: { ...desktopConfig.settings, screenEmulation: { disabled: true } },
+  }, { width: 1280, height: 900 }, false);
+  // The phone's screen set by puppeteer for the whole flow; Lighthouse's own
+  // emulation would end with its first step.
+  await scores('phone', {
+    extends: 'lighthouse:default',
+    settings: { formFactor: 'mobile', screenEmulation: { disabled: true } },
+  }, { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, true);
 } finally {
   await browser.close();
   server.close();
