@@ -146,9 +146,10 @@ function viewMenuFromKeyboard() {
   const canvas = panel.views[view];
   const box = canvas.getBoundingClientRect();
   const from = document.activeElement;
+  const back = from.closest('.dropdown') ? menuReturn : from;
   canvas.hideReadout();
   viewMenu(panel, view, box.left + box.width / 2, box.top + box.height / 2, { keyboard: true });
-  if (!from.closest('.dropdown')) menuReturn = from;
+  menuReturn = back;
   return true;
 }
 
@@ -174,6 +175,12 @@ function setUpKeyboard() {
       return;
     }
     const el = document.activeElement;
+    const viewMenuKey = (e.key === 'F10' && e.shiftKey) || e.key === 'ContextMenu';
+    if (viewMenuKey && el && el.closest('.dropdown.popup')) {
+      e.preventDefault();
+      viewMenuFromKeyboard();
+      return;
+    }
     const entry = el && el.getAttribute('role') === 'menuitem' ? el : null;
     if (entry && entry.closest('.dropdown')) return onMenuKey(e, entry);
     if (entry && entry.closest('.menubar')) return onMenuLineKey(e, entry.closest('.menu'));

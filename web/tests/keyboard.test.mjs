@@ -72,6 +72,13 @@ describe('the keyboard alone', () => {
     await press(page, 'Escape');
     assert.equal(await onScreen(page, '[data-journal="2"]'), false);
     assert.equal(await focused(page), 'MEdit');
+    // Shift+F10 again, with the menu open: the menu of the second view.
+    await page.keyboard.down('Shift');
+    await press(page, 'F10', 'F10');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.$eval('.popup', (p) => p.dataset.view), '1');
+    await press(page, 'Escape');
+    assert.equal(await focused(page), 'MEdit');
     assert.deepEqual(errors, []);
     await page.close();
   });
