@@ -207,3 +207,5 @@ function setUpKeyboard() {
     if (e.target.closest && e.target.closest('.dropdown.popup')) e.preventDefault();
   }, true);
 }
+
+setUpKeyboard();

@@ -801,7 +801,7 @@ async function openMain() {
   // touch screen, where a focused edit would pull up the keyboard.
   ['S1', 'S2', 'S3', 'S4', 'S5'].forEach((s, i) => {
     actions[s] = async () => {
-      const touch = lastInput === 'touch';
+      const touch = lastInput === 'touch' || lastInput === 'pen';
       const panel = await openCase(i + 1);
       if (!touch) focusWindow(panel.win);
     };
@@ -848,12 +848,9 @@ let Talvin;
 
 async function main() {
   setUpBoxes();
-  setUpFocus();
-  setUpKeyboard();
-  setUpNarrowScreens();
   Talvin = await createTalvin();
   Talvin.talvinText = textPainter();
-  addEventListener('pointerdown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
+  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
   await openMain();
   const params = new URLSearchParams(location.search);
   if (params.has('plot')) await runLinkedPlot(params);

@@ -83,7 +83,13 @@ function setUpNarrowScreens() {
   query.addEventListener('change', apply);
   coarse.addEventListener('change', apply);
   addEventListener('resize', apply);
-  addEventListener('pointerdown', (e) => { lastInput = e.pointerType || 'mouse'; }, true);
+  addEventListener('pointerdown', (e) => {
+    lastInput = e.pointerType || 'mouse';
+    // A finger may send no mouse events (a drag, a long press): menus close here too.
+    if (e.pointerType !== 'mouse' && !e.target.closest('.menubar, .popup')) closeMenus();
+  }, true);
   addEventListener('keydown', () => { lastInput = 'keyboard'; }, true);
   apply();
 }
+
+setUpNarrowScreens();

@@ -98,3 +98,5 @@ function keepOnScreen(popup) {
   if (box.right > width) popup.style.left = Math.max(0, width - box.width) + 'px';
   if (box.bottom > height) popup.style.top = Math.max(0, height - box.height) + 'px';
 }
+
+setUpFocus();
