@@ -84,6 +84,18 @@ describe('a phone, by touch alone', () => {
         await page.tap('[data-journal="1"] .close');
         assert.equal(await onScreen(page, '[data-journal="1"]'), false);
       }
+      if (n === 5) {
+        // A submenu opens by a tap too: "Масштаб" → "Увеличить" rescales the vertical axis.
+        const range = () => page.evaluate(() => {
+          const [, , yMin, yMax] = JSON.parse(window.talvinPage.panels[5].engine.json('')).views[0].world;
+          return yMax - yMin;
+        });
+        const before = await range();
+        await page.tap(`${w} [data-menu="Графики"]`);
+        await page.tap(`${w} [data-item="Масштаб"] > [role="menuitem"]`);
+        await page.tap(`${w} [data-item="Увеличить"]`);
+        assert.notEqual(await range(), before);
+      }
       await page.tap(`${w} .close`);
       assert.equal(await onScreen(page, w), false);
     }
