@@ -87,7 +87,7 @@ function setUpFocus() {
 function nextPaint() {
   return new Promise((done) => {
     requestAnimationFrame(() => setTimeout(done));
-    setTimeout(done, 200);
+    setTimeout(done, 1000);
   });
 }
 
