@@ -109,10 +109,7 @@ function onMenuKey(e, entry) {
       else return;
       break;
     case 'Escape':
-      if (parent && parent.classList.contains('item')) {
-        setOpen(parent, false);
-        focusMenuEntry(parent.querySelector(':scope > [role="menuitem"]'));
-      } else if (parent && parent.classList.contains('menu')) {
+      if (parent) {
         setOpen(parent, false);
         focusMenuEntry(parent.querySelector(':scope > [role="menuitem"]'));
       } else {
