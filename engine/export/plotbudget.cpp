@@ -12,18 +12,23 @@ struct OverBudget {};
 // window it leaves half drawn is dropped.
 class PointCounter : public GraphObserver {
 public:
-    PointCounter(std::int64_t &points, std::int64_t budget) : m_points(points), m_budget(budget) {}
+    PointCounter(std::int64_t &points, std::int64_t budget, std::int64_t perSegment)
+        : m_points(points), m_budget(budget), m_perSegment(perSegment)
+    {
+    }
     void cleared() override {}
     void movedTo(double, double) override {}
     void lineTo(TColor, int, double, double) override
     {
-        if (++m_points > m_budget)
+        m_points += m_perSegment;
+        if (m_points > m_budget)
             throw OverBudget{};
     }
 
 private:
     std::int64_t &m_points;
     std::int64_t m_budget;
+    std::int64_t m_perSegment;
 };
 
 class KeptMessages : public MessageSink {
@@ -61,6 +66,11 @@ std::string overBudgetText(std::int64_t budget)
            " точек. Уменьшите число периодов n или число построений в ссылке.";
 }
 
+std::int64_t pointsPerSegment(int caseNumber)
+{
+    return caseNumber == 5 ? 2 : 1;
+}
+
 std::string oversizedDumpText(size_t limit)
 {
     return "Данные ссылки (&dump=json) не выведены: их текст длиннее " + std::to_string(limit >> 20) +
@@ -73,7 +83,7 @@ BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget)
     out.window = createCaseWindow(script.caseNumber);
     NoFocus face;
     KeptMessages sink(out.messages);
-    PointCounter counter(out.points, budget);
+    PointCounter counter(out.points, budget, pointsPerSegment(script.caseNumber));
     CaseWindow &window = *out.window;
     window.setFace(&face);
     window.setMessageSink(&sink);

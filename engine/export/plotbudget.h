@@ -29,18 +29,24 @@ struct BudgetedPlot {
 };
 
 // The points all displays of one link may draw together: each segment of a
-// curve is one point, so a step of case 5 (one call of Runge) draws two. A
-// fifth of the million steps the work guard lets one display take: in the
-// browser, where case 5's extended precision is emulated and a step costs
-// several microseconds, a link at the budget still runs in about a second.
-constexpr std::int64_t LinkPointBudget = 200'000;
+// curve is one point. A step of case 5 (one call of Runge, two segments)
+// counts four: it integrates before it draws, in extended precision that the
+// browser emulates, and costs about four points of the closed forms there. A
+// tenth of the million steps the work guard lets one display take: a link at
+// the budget keeps the page busy for about a second on this machine under
+// load.
+constexpr std::int64_t LinkPointBudget = 100'000;
 
-// The longest JSON a link may ask for (&dump=json), in bytes. The page lays
-// it out as text under the desk, which costs Chromium about half a second a
-// megabyte on this machine; with the run before it, a dump at the limit still
-// keeps the page busy for well under two seconds. Any display within the
-// budget that a teacher hands out (hundreds of periods) fits.
-constexpr size_t LinkDumpLimit = size_t(2) << 20;
+// The longest JSON a link may ask for (&dump=json), in bytes. Memory is not
+// what bounds it (the page holds a few copies for a moment): Chromium lays
+// the text out under the desk at about a second a megabyte on this machine
+// under load, and with the run before it a dump at the limit must still keep
+// the page busy for less than two seconds. The JSON of any display a lesson
+// needs (tens of periods) is a few hundred kilobytes at most.
+constexpr size_t LinkDumpLimit = size_t(1) << 20;
+
+// What one segment of a curve counts against the budget in a case.
+std::int64_t pointsPerSegment(int caseNumber);
 
 // The refusal of a JSON longer than 'limit' bytes.
 std::string oversizedDumpText(size_t limit);

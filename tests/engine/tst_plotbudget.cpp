@@ -98,7 +98,7 @@ private slots:
             QVERIFY(run.window->views()[i]->bitmap() == direct.window->views()[i]->bitmap());
             QVERIFY(sameOps(run.window->views()[i]->drawn().ops(), direct.window->views()[i]->drawn().ops()));
         }
-        QCOMPARE(run.points, direct.count.segments);
+        QCOMPARE(run.points, direct.count.segments * pointsPerSegment(script.caseNumber));
         QCOMPARE(run.window->journal().runs().size(), direct.window->journal().runs().size());
     }
 
@@ -141,9 +141,10 @@ private slots:
         QFETCH(QStringList, arguments);
         const BudgetedPlot run = runBudgetedPlot(scriptOf(arguments));
         QVERIFY(!run.window);
-        QCOMPARE(run.points, LinkPointBudget + 1);
+        QVERIFY(run.points > LinkPointBudget);
+        QVERIFY(run.points <= LinkPointBudget + pointsPerSegment(arguments[0].toInt()));
         QVERIFY(run.refusal);
-        QVERIFY(run.refusal->find("200\u00a0000 точек") != std::string::npos);
+        QVERIFY(run.refusal->find("100\u00a0000 точек") != std::string::npos);
     }
 
     // A JSON over its limit is not built whole.

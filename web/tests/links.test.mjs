@@ -3,7 +3,7 @@
 // with a message and draws nothing; the JSON is built only when the link asks
 // for it, and one too long for the tab is refused with a message.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser, openPage, plotProgram, serveSite } from './support.mjs';
 
@@ -21,9 +21,9 @@ const linkOf = (args, extra = '') => '?plot=' + encodeURIComponent(args.join(' '
 
 // The messages talvin-plot writes for the same command line, one a line.
 function desktopMessages(args) {
-  return execFileSync(plotProgram, args, {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'pipe'], encoding: 'utf8',
-  }).split('\n').filter(Boolean);
+  const run = spawnSync(plotProgram, args, { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stderr);
+  return run.stderr.split('\n').filter(Boolean);
 }
 
 // Reads each box the student sees and closes it with its OK button, as a
@@ -40,9 +40,11 @@ async function readBoxes(page) {
     }));
     assert.ok(box.visible);
     seen.push([box.caption, box.text]);
+    const closed = page.evaluate(() => new Promise((done) =>
+      document.getElementById('message').addEventListener('close', done, { once: true })));
     const ok = await (await page.$('#message .ok')).boundingBox();
     await page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
-    await page.waitForFunction(() => !document.getElementById('message').open);
+    await closed;
   }
 }
 
@@ -84,7 +86,7 @@ describe('links with bad values', () => {
 });
 
 describe('heavy links', () => {
-  const Refusal = 'Ссылка не выполнена: её построения требуют больше 200\u00a0000 точек. ' +
+  const Refusal = 'Ссылка не выполнена: её построения требуют больше 100\u00a0000 точек. ' +
     'Уменьшите число периодов n или число построений в ссылке.';
   const Heavy = [
     ['1', 'n=15915'],
@@ -166,7 +168,7 @@ describe('the JSON of a link', () => {
   test('too long for the tab is refused with its message, and the curves are drawn', async () => {
     const args = ['1', 'n=400'];
     const page = await openWatched(linkOf(args, '&dump=json'));
-    const refusal = 'Данные ссылки (&dump=json) не выведены: их текст длиннее 2 МБ. ' +
+    const refusal = 'Данные ссылки (&dump=json) не выведены: их текст длиннее 1 МБ. ' +
       'Уменьшите число периодов n или число построений в ссылке.';
     assert.deepEqual(await readBoxes(page), [['Ошибка', refusal]]);
     assert.deepEqual(JSON.parse(await page.$eval('#talvin-json', (p) => p.textContent)), { error: refusal });
