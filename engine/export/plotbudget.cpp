@@ -73,8 +73,8 @@ std::int64_t pointsPerSegment(int caseNumber)
 
 std::string oversizedDumpText(size_t limit)
 {
-    return "Данные ссылки (&dump=json) не выведены: их текст длиннее " + std::to_string(limit >> 20) +
-           " МБ. Уменьшите число периодов n или число построений в ссылке.";
+    return "Данные ссылки (&dump=json) не выведены: их текст длиннее " + std::to_string(limit >> 10) +
+           " КБ. Уменьшите число периодов n или число построений в ссылке.";
 }
 
 BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget)

@@ -38,12 +38,13 @@ struct BudgetedPlot {
 constexpr std::int64_t LinkPointBudget = 100'000;
 
 // The longest JSON a link may ask for (&dump=json), in bytes. Memory is not
-// what bounds it (the page holds a few copies for a moment): Chromium lays
-// the text out under the desk at about a second a megabyte on this machine
-// under load, and with the run before it a dump at the limit must still keep
-// the page busy for less than two seconds. The JSON of any display a lesson
-// needs (tens of periods) is a few hundred kilobytes at most.
-constexpr size_t LinkDumpLimit = size_t(1) << 20;
+// what bounds it (the page holds a few copies for a moment): the page lays
+// the text out under the desk, and Chromium's time for that grows faster than
+// the text, from a third of a second for half a megabyte to a second or more
+// for one on this machine under load. With the run before it, a dump at this
+// limit keeps the page busy well under two seconds; the JSON of any display a
+// lesson needs (tens of periods) is a few hundred kilobytes at most.
+constexpr size_t LinkDumpLimit = size_t(512) << 10;
 
 // What one segment of a curve counts against the budget in a case.
 std::int64_t pointsPerSegment(int caseNumber);

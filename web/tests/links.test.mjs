@@ -168,7 +168,7 @@ describe('the JSON of a link', () => {
   test('too long for the tab is refused with its message, and the curves are drawn', async () => {
     const args = ['1', 'n=400'];
     const page = await openWatched(linkOf(args, '&dump=json'));
-    const refusal = 'Данные ссылки (&dump=json) не выведены: их текст длиннее 1 МБ. ' +
+    const refusal = 'Данные ссылки (&dump=json) не выведены: их текст длиннее 512 КБ. ' +
       'Уменьшите число периодов n или число построений в ссылке.';
     assert.deepEqual(await readBoxes(page), [['Ошибка', refusal]]);
     assert.deepEqual(JSON.parse(await page.$eval('#talvin-json', (p) => p.textContent)), { error: refusal });
