@@ -1,14 +1,13 @@
 // Display latency of every case window's engine: the default first display (the
 // world windows computed afresh) and a display that adds a curve into set
-// windows. The bound labels are painted with the desktop's fonts, as the
-// program paints them.
+// windows. The bound labels are painted from the engine's glyphs, as every
+// face paints them.
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "qttextpainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,16 +27,9 @@ void prepare(Window &w, bool rescale)
 }
 
 template <class Window>
-void withLabels(Window &w)
-{
-    w.setTextPainter(&QtTextPainter::instance());
-}
-
-template <class Window>
 void FirstDisplay(benchmark::State &state)
 {
     Window w;
-    withLabels(w);
     for (auto _ : state) {
         state.PauseTiming();
         prepare(w, true);
@@ -50,7 +42,6 @@ template <class Window>
 void AddedCurve(benchmark::State &state)
 {
     Window w;
-    withLabels(w);
     w.runCommand([&] { w.viewClick(); });
     for (auto _ : state) {
         state.PauseTiming();

@@ -4,7 +4,6 @@
 
 #include "Unit1.h"
 #include "graphrecorder.h"
-#include "qttextpainter.h"
 
 #include <QPainter>
 
@@ -25,7 +24,6 @@ long long segmentsOf(const TChild1 &w)
 void Case1LongAxis(benchmark::State &state)
 {
     TChild1 w;
-    w.setTextPainter(&QtTextPainter::instance());
     w.n = LongAxisPeriods;
     w.runCommand([&] { w.viewClick(); });
     const long long segments = segmentsOf(w);

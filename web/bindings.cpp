@@ -1,8 +1,10 @@
 // The engine as the page sees it: one case window per panel, driven by the
-// page's acts, with its messages and text painting handed to JavaScript.
+// page's acts, with its messages handed to JavaScript. The engine paints the
+// bound labels itself, the same pixels as on the desktop.
 
 #include "casemenu.h"
 #include "casewindow.h"
+#include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
 #include "plotsvg.h"
@@ -19,74 +21,12 @@
 
 using emscripten::val;
 
-// The text of the bound labels, measured and painted by the page's canvas.
-EM_JS(int, talvinMeasureText, (const char *font, int points, const char *text, int *height), {
-    const size = Module.talvinText.measure(UTF8ToString(font), points, UTF8ToString(text));
-    HEAP32[height >> 2] = size.height;
-    return size.width;
-});
-
-// The page rasterizes the glyphs; a glyph pixel darker than half is painted
-// in the font's colour, as the desktop paints them without antialiasing.
-EM_JS(void, talvinPaintText,
-      (unsigned *pixels, int width, int height, int x, int y, const char *font, int points,
-       int colour, const char *text),
-      {
-          const glyphs = Module.talvinText.glyphs(UTF8ToString(font), points, UTF8ToString(text));
-          const base = pixels >> 2;
-          for (let j = 0; j < glyphs.height; ++j) {
-              const py = y + j;
-              if (py < 0 || py >= height)
-                  continue;
-              for (let i = 0; i < glyphs.width; ++i) {
-                  const px = x + i;
-                  if (px >= 0 && px < width && glyphs.ink[j * glyphs.width + i])
-                      HEAPU32[base + py * width + px] = (0xFF000000 | colour) >>> 0;
-              }
-          }
-      });
-
-namespace {
-
-class CanvasTextPainter : public TextPainter {
-public:
-    TextSize measure(const Font &font, std::string_view text) override
-    {
-        const std::string t(text);
-        int height = 0;
-        const int width = talvinMeasureText(font.name.c_str(), font.points, t.c_str(), &height);
-        return {width, height};
-    }
-    void paint(Bitmap &bitmap, int x, int y, const Font &font, std::string_view text) override
-    {
-        const std::string t(text);
-        talvinPaintText(bitmap.data(), bitmap.width(), bitmap.height(), x, y, font.name.c_str(), font.points,
-                        int(pixelOf(font.color) & 0xFFFFFF), t.c_str());
-    }
-};
-
-CanvasTextPainter &textPainter()
-{
-    static CanvasTextPainter painter;
-    return painter;
-}
-
-} // namespace
-
 // One case window of the page. The face object answers which edit has the
 // focus (activeEdit() -> {tag, text} or null), shows the busy label
 // (showBusy(bool)) and the boxes (error(text), fault(text)).
 class WebCase : public CaseFace, public MessageSink {
 public:
-    WebCase(int number, val face) : m_window(createCaseWindow(number)), m_face(std::move(face))
-    {
-        m_window->setFace(this);
-        m_window->setMessageSink(this);
-        m_window->setTextPainter(&textPainter());
-        for (TImgGraph *view : m_window->views())
-            m_readouts.emplace_back(*view);
-        m_points.resize(m_readouts.size());
-    }
+    WebCase(int number, val face) : m_face(std::move(face)) { adopt(createCaseWindow(number)); }
 
     int number() const { return m_window->number(); }
     int viewCount() { return int(m_window->views().size()); }
@@ -108,24 +48,45 @@ public:
         return f ? *f : 0;
     }
 
-    // The companion's command line on this window: the texts go into the
-    // page's edits through 'typed', the messages are kept, not shown, and the
-    // companion's JSON comes back; a bad command line gives {"error": ...}.
-    std::string plot(const std::vector<std::string> &arguments, const std::string &caption, val typed)
+    // A companion command line from a link, on a fresh window within the
+    // link's budget. Over it nothing changes and the refusal is the one box;
+    // within it the window becomes this panel's, the texts go into the page's
+    // edits through 'typed' and every message shows in its box, in order.
+    // With 'dump' the companion's JSON comes back ({"error": ...} for a bad
+    // line, a refused one, or a JSON over the dump's limit), else "".
+    std::string plot(const std::vector<std::string> &arguments, const std::string &caption, val typed,
+                     bool dump)
     {
         std::vector<std::string> all{std::to_string(number())};
         all.insert(all.end(), arguments.begin(), arguments.end());
+        PlotScript script;
         try {
-            const PlotScript script = parsePlotScript(all);
-            m_recording = true;
-            m_recorded.clear();
-            runPlotScript(*m_window, script, [&typed](int tag, const std::string &text) { typed(tag, text); });
-            m_recording = false;
-            return plotJson(plotDataOf(*m_window, caption, m_recorded));
+            script = parsePlotScript(all);
         } catch (const BadCommandLine &bad) {
-            m_recording = false;
-            return std::string("{\"error\": \"") + bad.what() + "\"}";
+            return dump ? errorJson(bad.what()) : std::string();
         }
+        BudgetedPlot run = runBudgetedPlot(script);
+        if (run.refusal) {
+            m_face.call<void>("error", *run.refusal);
+            return dump ? errorJson(*run.refusal) : std::string();
+        }
+        adopt(std::move(run.window));
+        for (const PlotStep &step : script.steps)
+            if (step.assignment)
+                typed(step.tag, step.text);
+        std::vector<std::string> texts;
+        for (const PlotMessage &m : run.messages) {
+            texts.push_back(m.text);
+            m_face.call<void>(m.fault ? "fault" : "error", m.text);
+        }
+        if (!dump)
+            return std::string();
+        std::optional<std::string> json = plotJson(plotDataOf(*m_window, caption, texts), LinkDumpLimit);
+        if (!json) {
+            m_face.call<void>("error", oversizedDumpText(LinkDumpLimit));
+            return errorJson(oversizedDumpText(LinkDumpLimit));
+        }
+        return *json;
     }
 
     // The readout of a view: snaps to the drawn point nearest the pixel
@@ -186,28 +147,30 @@ public:
         return EditText{edit["tag"].as<int>(), edit["text"].as<std::string>()};
     }
     void showBusy(bool shown) override { m_face.call<void>("showBusy", shown); }
-    void error(const std::string &text) override
-    {
-        if (m_recording)
-            m_recorded.push_back(text);
-        else
-            m_face.call<void>("error", text);
-    }
-    void fault(const std::string &text) override
-    {
-        if (m_recording)
-            m_recorded.push_back(text);
-        else
-            m_face.call<void>("fault", text);
-    }
+    void error(const std::string &text) override { m_face.call<void>("error", text); }
+    void fault(const std::string &text) override { m_face.call<void>("fault", text); }
 
 private:
+    void adopt(std::unique_ptr<CaseWindow> window)
+    {
+        m_window = std::move(window);
+        m_window->setFace(this);
+        m_window->setMessageSink(this);
+        m_readouts.clear();
+        for (TImgGraph *view : m_window->views())
+            m_readouts.emplace_back(*view);
+        m_points.assign(m_readouts.size(), std::nullopt);
+    }
+
+    static std::string errorJson(const std::string &text)
+    {
+        return "{\"error\": " + jsonString(text) + "}";
+    }
+
     std::unique_ptr<CaseWindow> m_window;
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
-    bool m_recording = false;
-    std::vector<std::string> m_recorded;
 };
 
 // The page's run of the companion reads the case first, to open its window:

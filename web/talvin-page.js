@@ -120,57 +120,6 @@ function setUpBoxes() {
   dialog.addEventListener('close', () => setTimeout(showNextBox));
 }
 
-// ---- text of the bound labels ---------------------------------------------
-
-function textPainter() {
-  const canvas = document.createElement('canvas');
-  const g = canvas.getContext('2d', { willReadFrequently: true });
-  // The desktop stands DejaVu Sans in for the labels' Times New Roman: its
-  // digits stay legible at 8 pixels.
-  const fontOf = (name, points) =>
-    `${Math.round(((points || 6) * 96) / 72)}px "DejaVu Sans", Verdana, sans-serif`;
-  const measure = (name, points, text) => {
-    g.font = fontOf(name, points);
-    const m = g.measureText(text);
-    return {
-      width: Math.ceil(m.width),
-      height: Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
-      ascent: Math.ceil(m.fontBoundingBoxAscent),
-    };
-  };
-  // A display writes the same few bounds again and again: each text is
-  // rasterized once.
-  const cache = new Map();
-  const remembered = (kind, name, points, text, make) => {
-    const key = `${kind}|${name}|${points}|${text}`;
-    if (!cache.has(key)) {
-      if (cache.size > 2000) cache.clear();
-      cache.set(key, make());
-    }
-    return cache.get(key);
-  };
-  return {
-    measure: (name, points, text) => remembered('m', name, points, text, () => measure(name, points, text)),
-    glyphs: (name, points, text) => remembered('g', name, points, text, () => glyphs(name, points, text)),
-  };
-
-  function glyphs(name, points, text) {
-    const size = measure(name, points, text);
-    const width = Math.max(1, size.width), height = Math.max(1, size.height);
-    canvas.width = width;
-    canvas.height = height;
-    g.fillStyle = '#fff';
-    g.fillRect(0, 0, width, height);
-    g.fillStyle = '#000';
-    g.font = fontOf(name, points);
-    g.fillText(text, 0, size.ascent);
-    const data = g.getImageData(0, 0, width, height).data;
-    const ink = new Uint8Array(width * height);
-    for (let i = 0; i < ink.length; ++i) ink[i] = data[i * 4] < 128 ? 1 : 0;
-    return { width, height, ink };
-  }
-}
-
 // ---- windows ---------------------------------------------------------------
 
 let topZ = 10;
@@ -817,13 +766,16 @@ async function openMain() {
 
 // ---- a companion command line in the link ----------------------------------
 
-// ?plot=ARGS runs talvin-plot's arguments in the case's window; &dump=json
-// writes the companion's JSON into <pre id="talvin-json">.
+// ?plot=ARGS runs talvin-plot's arguments in the case's window, within the
+// engine's budget for links, with every message in its box as if typed;
+// &dump=json writes the companion's JSON into <pre id="talvin-json">.
 async function runLinkedPlot(params) {
   const args = params.get('plot').split(' ').filter((a) => a.length);
+  const dump = params.get('dump') === 'json';
   const list = new Talvin.StringList();
   args.forEach((a) => list.push_back(a));
   const check = Talvin.plotCheck(list);
+  list.delete();
   let json;
   if (check.error !== undefined) {
     json = JSON.stringify({ error: check.error });
@@ -832,12 +784,11 @@ async function runLinkedPlot(params) {
     const panel = await openCase(check.caseNumber);
     const rest = new Talvin.StringList();
     args.slice(1).forEach((a) => rest.push_back(a));
-    json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; });
+    json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; }, dump);
     rest.delete();
     panel.refresh();
   }
-  list.delete();
-  if (params.get('dump') === 'json') {
+  if (dump) {
     const pre = document.getElementById('talvin-json');
     pre.textContent = json;
     pre.hidden = false;
@@ -849,7 +800,6 @@ let Talvin;
 async function main() {
   setUpBoxes();
   Talvin = await createTalvin();
-  Talvin.talvinText = textPainter();
   addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
   await openMain();
   const params = new URLSearchParams(location.search);

@@ -23,7 +23,6 @@ void ImgGraphView::attach(TImgGraph *graph)
     m_point.reset();
     if (graph->Width() != width() || graph->Height() != height())
         graph->resize(width(), height());
-    graph->canvas().setTextPainter(&QtTextPainter::instance());
     graph->setChangeListener([this] { update(); });
     m_mirror.stop();
     graph->canvas().setMirror(nullptr);

@@ -95,7 +95,8 @@ public:
 
     void setFace(CaseFace *face) { m_face = face; }
     void setMessageSink(MessageSink *sink) { m_sink = sink; }
-    // The face's text painter for the bound labels of every view.
+    // Paints every view's bound labels with another painter than the
+    // engine's glyphs (tests read plain boxes).
     void setTextPainter(TextPainter *painter);
 
 protected:

@@ -20,8 +20,6 @@ std::string exactNumber(double v)
     return formatNumber("%.17g", v);
 }
 
-namespace {
-
 std::string jsonString(const std::string &s)
 {
     std::string out = "\"";
@@ -46,6 +44,8 @@ std::string jsonString(const std::string &s)
     }
     return out + "\"";
 }
+
+namespace {
 
 std::string jsonNumber(const std::optional<double> &v)
 {
@@ -90,7 +90,7 @@ std::string opJson(const GraphOp &op)
 
 } // namespace
 
-std::string plotJson(const PlotData &data)
+std::optional<std::string> plotJson(const PlotData &data, size_t limit)
 {
     std::string out = "{\"case\": " + std::to_string(data.caseNumber) + ", \"messages\": [";
     for (size_t i = 0; i < data.messages.size(); ++i)
@@ -104,14 +104,26 @@ std::string plotJson(const PlotData &data)
                ", \"height\": " + std::to_string(view.height) + ", \"world\": [" + exactNumber(w.XMin) +
                ", " + exactNumber(w.XMax) + ", " + exactNumber(w.YMin) + ", " + exactNumber(w.YMax) +
                "], \"ops\": [";
-        for (size_t i = 0; i < view.ops.size(); ++i)
+        for (size_t i = 0; i < view.ops.size(); ++i) {
             out += (i ? ", " : "") + opJson(view.ops[i]);
+            // The calls are nearly all of a long text: stop as soon as it is too long.
+            if (out.size() > limit)
+                return std::nullopt;
+        }
         out += "]}";
     }
     out += "], \"runs\": [";
     for (size_t r = 0; r < data.runs.size(); ++r)
         out += (r ? ", " : "") + runJson(data.runs[r]);
-    return out + "]}\n";
+    out += "]}\n";
+    if (out.size() > limit)
+        return std::nullopt;
+    return out;
+}
+
+std::string plotJson(const PlotData &data)
+{
+    return *plotJson(data, std::string().max_size());
 }
 
 std::string plotCsv(const PlotData &data)

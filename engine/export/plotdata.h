@@ -9,6 +9,7 @@
 #include "journal.h"
 #include "worldwindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,16 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
 // "theory": {Q: v or null}, "unsupported": {Q: reason}, "tuned" (case 5)}]}
 std::string plotJson(const PlotData &data);
+// The same, or nothing once the text passes 'limit' bytes: a text too long
+// for its reader is never built whole.
+std::optional<std::string> plotJson(const PlotData &data, size_t limit);
 
 // Comment lines ("# ...") naming the case and each run's colour and
 // parameters, a header line, then one row "view,op,colour,width,x,y" per call.
 std::string plotCsv(const PlotData &data);
+
+// A JSON string of UTF-8 text, quoted and escaped.
+std::string jsonString(const std::string &s);
 
 // A number with 17 significant digits and a point.
 std::string exactNumber(double v);

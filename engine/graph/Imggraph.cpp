@@ -1,11 +1,16 @@
 #include "Imggraph.h"
 
 #include "axeslayout.h"
+#include "glyphtextpainter.h"
 #include "numbertext.h"
 #include "segmentclip.h"
 
-
-TImgGraph::TImgGraph(int width, int height) : m_bitmap(width, height) {}
+// The bound labels come from the engine's glyph table: every face shows the
+// same pixels.
+TImgGraph::TImgGraph(int width, int height) : m_bitmap(width, height)
+{
+    m_canvas.setTextPainter(&GlyphTextPainter::labels());
+}
 
 void TImgGraph::resize(int width, int height)
 {

@@ -4,8 +4,8 @@
 //
 // Lines are rasterized here, pixel by pixel into the picture's rows, so every
 // pixel is exact and cheap: LineTo paints from the pen position up to but not
-// including its end pixel. Text goes through the face's text painter, on an
-// opaque box of the brush colour that the canvas paints itself.
+// including its end pixel. Text goes through a text painter, on an opaque
+// box of the brush colour that the canvas paints itself.
 
 #include "bitmap.h"
 #include "canvasmirror.h"

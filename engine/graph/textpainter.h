@@ -1,6 +1,7 @@
 #pragma once
-// Text is the one thing the engine does not rasterize itself: a face paints the
-// glyphs into the engine's picture with its own fonts, at the engine's places.
+// How text is measured and painted into the engine's picture. The views paint
+// their bound labels from the engine's own glyph table (glyphtextpainter.h);
+// the desktop's Qt painter is the table's source, tests use plain boxes.
 
 #include "bitmap.h"
 

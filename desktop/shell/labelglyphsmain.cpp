@@ -1,0 +1,42 @@
+// talvin-label-glyphs: writes the engine's table of label glyphs, rasterized
+// from the font this machine's desktop shows the labels in.
+
+#include "labelglyphsource.h"
+#include "savefile.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// Qt's notes about its environment are no concern of a generator.
+void quietQt(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "talvin-label-glyphs: %s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(quietQt);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: talvin-label-glyphs FILE.cpp\n");
+        return 2;
+    }
+    try {
+        const std::string source = labelGlyphSource(rasterizeLabelGlyphs(), labelFontDescription());
+        if (!saveWhole(QString::fromLocal8Bit(argv[1]), QByteArray::fromStdString(source)))
+            throw std::runtime_error(std::string("cannot write ") + argv[1]);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "talvin-label-glyphs: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
