@@ -35,7 +35,8 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // {"case": N, "messages": [...], "views": [{"name", "width", "height", "world",
 // "ops": [["move", x, y], ["line", "#rrggbb", width, x, y], ...]}, ...],
 // "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
-// "theory": {Q: v or null}, "unsupported": {Q: reason}, "tuned" (case 5)}]}
+// "theory": {Q: v or null}, "unsupported": {Q: reason}, "notes": {Q: why it differs},
+// "unused": [NAME] (when some), "tuned" (case 5)}]}
 std::string plotJson(const PlotData &data);
 
 // Comment lines ("# ...") naming the case and each run's colour and
