@@ -87,9 +87,12 @@ void TChild4::drawResponse(TColor c, double h)
     std::vector<SamplePoint> points{{0, staticDeflection(F, M, K)}};
     for (double w = DisplayStep; w <= OmMax; w += DisplayStep)
         points.push_back({w, R(w)});
-    const ResponsePeak peak = dampedResponsePeak(F, K, M, h);
-    if (peak.omega > 0)
-        refineAcrossPeak(points, R, peak.omega, peak.height);
+    // Without friction the peak is infinite: there is no height to reach.
+    if (h != 0) {
+        const ResponsePeak peak = dampedResponsePeak(F, K, M, h);
+        if (peak.omega > 0)
+            refineAcrossPeak(points, R, peak.omega, peak.height);
+    }
 
     ImgGraph2.MoveToXY(points.front().x, points.front().y);
     for (size_t i = 1; i < points.size(); ++i)

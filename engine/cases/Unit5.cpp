@@ -138,7 +138,7 @@ void TChild5::keepNode(double t, const State4 &s)
     TrajectoryNode node{t, s, {}};
     try {
         for (int i = 0; i < 4; ++i)
-            node.ds[i] = Deriv[i](t, s[0], s[1], s[2], s[3]);
+            node.ds[i] = m_rates[i](t, s[0], s[1], s[2], s[3]);
     } catch (const ArithmeticFault &) {
         // A state the equations cannot take further: the run has no motion to
         // interpolate, but its drawing goes on as before.

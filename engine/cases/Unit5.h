@@ -59,6 +59,9 @@ private:
     void recordRun(bool completed);
 
     std::shared_ptr<Trajectory> m_motion; // the steps of the display running now
+    // The same equations as Deriv, for the derivatives kept at the steps:
+    // Deriv serves Runge alone, so its calls stay those of the integration.
+    const RightHandSides m_rates = damperEquations(this);
 };
 
 // The tolerance of a display whose amplitude estimate is A: Eps*min(1, |A|),
