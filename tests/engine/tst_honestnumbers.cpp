@@ -323,7 +323,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("assignments");
         QTest::addRow("b = 0.02, K = 1.1025") << QStringList{"b=0.02", "K=1.1025"};
-        QTest::addRow("b = 0.002") << QStringList{"b=0.002"};
+        QTest::addRow("b = 0.002, K = 1.1025") << QStringList{"b=0.002", "K=1.1025"};
         QTest::addRow("K = 4: axis formula below the peak") << QStringList{"K=4"};
         QTest::addRow("K = 2000") << QStringList{"K=2000"};
     }
