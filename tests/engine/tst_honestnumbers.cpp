@@ -174,26 +174,30 @@ private slots:
         }
     }
 
-    // At quasi-static forcing the measure is the exact late half swing.
-    void damperQuasiStaticSwing_data()
+    // The measure is the exact late half swing: within 1.5 % at quasi-static
+    // forcing, within 1 % where the slow mode still beats.
+    void damperLateSwingIsTheExactOne_data()
     {
         QTest::addColumn<double>("om");
         QTest::addColumn<double>("step"); // of the reference integration
-        QTest::addRow("om = 0.01") << 0.01 << 0.01;
-        QTest::addRow("om = 0.001") << 0.001 << 0.05;
+        QTest::addColumn<double>("tolerance");
+        QTest::addRow("om = 0.01") << 0.01 << 0.01 << 0.015;
+        QTest::addRow("om = 0.001") << 0.001 << 0.05 << 0.015;
+        QTest::addRow("om = 2") << 2.0 << 0.001 << 0.01;
     }
 
-    void damperQuasiStaticSwing()
+    void damperLateSwingIsTheExactOne()
     {
         QFETCH(double, om);
         QFETCH(double, step);
+        QFETCH(double, tolerance);
         CaseDriver<TChild5> d;
         assign(d, {QStringLiteral("om=%1").arg(om)});
         d.display();
         const double X = *quantityOf(d.w, "X")->measured, Y = *quantityOf(d.w, "Y")->measured;
         const auto [x, y] = exactLateSwing(d.w, step);
-        QVERIFY2(std::fabs(X - x) <= 0.015 * x, qPrintable(QStringLiteral("X %1, exact %2").arg(X).arg(x)));
-        QVERIFY2(std::fabs(Y - y) <= 0.015 * y, qPrintable(QStringLiteral("Y %1, exact %2").arg(Y).arg(y)));
+        QVERIFY2(std::fabs(X - x) <= tolerance * x, qPrintable(QStringLiteral("X %1, exact %2").arg(X).arg(x)));
+        QVERIFY2(std::fabs(Y - y) <= tolerance * y, qPrintable(QStringLiteral("Y %1, exact %2").arg(Y).arg(y)));
     }
 
     // The interpolation between steps is the cubic through both ends with
