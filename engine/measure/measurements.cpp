@@ -97,7 +97,13 @@ std::vector<Quantity> measureFreeMotion(const Curve *x, const FreeMotion &motion
 
 std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &motion)
 {
-    const std::vector<Extremum> maxima = maximaOf(pointsOf(x));
+    std::vector<Extremum> maxima = maximaOf(pointsOf(x));
+    // A strong damping takes the curve down to the last digits of a double,
+    // where rounding makes maxima of its own: those are not the motion's.
+    if (!maxima.empty()) {
+        const double floor = std::fabs(maxima.front().x) * 1e-12;
+        std::erase_if(maxima, [floor](const Extremum &e) { return std::fabs(e.x) <= floor; });
+    }
     const auto T1 = theoryOf([&] { return TwoPi / motion.omega; });
 
     std::optional<double> delta;
@@ -116,10 +122,18 @@ std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &moti
             return motion.position((k * std::numbers::pi + motion.phi - lag) / motion.omega);
         });
     }
+    Quantity decrement = quantity("delta", "Логарифмический декремент δ", delta,
+                                  theoryOf([&] { return motion.h * *T1; }),
+                                  reasonOn(x, Unsupported::FewMaxima));
+    // A weak damping changes the maxima less over the whole curve than the
+    // vertices found between the drawn points can tell.
+    if (delta)
+        noteIfOff(decrement, "затухание за время графика мало (" +
+                                 percent(1 - maxima.back().x / maxima.front().x) +
+                                 "), сравнимо с погрешностью вершин по точкам графика");
     return {
         quantity("T1", "Период T1", periodOf(maxima), T1, reasonOn(x, Unsupported::FewMaxima)),
-        quantity("delta", "Логарифмический декремент δ", delta,
-                 theoryOf([&] { return motion.h * *T1; }), reasonOn(x, Unsupported::FewMaxima)),
+        decrement,
         quantity("A", "Первый максимум", first, firstTheory, reasonOn(x, Unsupported::NoMaximum)),
     };
 }

@@ -104,6 +104,9 @@ private slots:
         QTest::addRow("case 1, 10 Hz: amplitude") << 1 << QStringList{"K=3948"} << "A" << "";
         QTest::addRow("case 1, 50 Hz: amplitude") << 1 << QStringList{"K=1000", "M=0.01"} << "A" << "";
         QTest::addRow("case 2, 5 Hz: decrement") << 2 << QStringList{"K=1000"} << "delta" << "";
+        QTest::addRow("case 2, decayed to rounding") << 2 << QStringList{"b=1.9", "n=50"} << "T1" << "";
+        QTest::addRow("case 2, weak damping, fast")
+            << 2 << QStringList{"b=0.01", "K=400"} << "delta" << "затухание за время графика мало (0.8 %)";
         QTest::addRow("case 3, fast forcing") << 3 << QStringList{"om=40"} << "B" << "";
         QTest::addRow("case 4, transient left")
             << 4 << QStringList{"b=0.05", "om=1", "n=12"} << "B"
