@@ -323,6 +323,23 @@ private slots:
         QVERIFY(d.messages.texts.size() == 1 && d.w.journal().runs().size() == 1);
     }
 
+    // The defaults are drawn truly at 0.1 already: their response curves keep
+    // every point at the accumulated 0.1 and their axis the formula's top.
+    void defaultResponsesKeepTheirSteps()
+    {
+        CaseDriver<TChild4> d;
+        d.display();
+        const std::vector<GraphOp> lines = linesOf(d.ops2, clNavy);
+        double w = 0.1;
+        for (const GraphOp &op : lines) {
+            QCOMPARE(op.x, w);
+            w += 0.1;
+        }
+        QVERIFY(w > d.w.OmMax);
+        const double h = dampingRate(d.w.b, d.w.M);
+        QCOMPARE(d.w.ImgGraph2.world().YMax, dampedResponseTop(d.w.F, d.w.K, d.w.M, h));
+    }
+
     // A response peak narrower than the frequency step: the drawn top within
     // 2 % of the true height, every point on the closed form, and the axis
     // holding the peak.
