@@ -126,6 +126,12 @@ public:
                 row.call<void>("push", q.name, JournalText::measured(q), JournalText::theory(q),
                                JournalText::difference(q));
                 rows.call<void>("push", row);
+                // Why the measurement differs from the theory: a row of one cell.
+                if (!JournalText::note(q).empty()) {
+                    val why = val::array();
+                    why.call<void>("push", JournalText::note(q));
+                    rows.call<void>("push", why);
+                }
             }
             r.set("rows", rows);
             r.set("tuning", JournalText::tuning(run));

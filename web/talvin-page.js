@@ -632,6 +632,7 @@ function journalTable(panel, doc = document) {
     for (const row of run.rows) {
       const tr = table.insertRow();
       row.forEach((cell) => { tr.insertCell().textContent = cell; });
+      if (row.length === 1) tr.cells[0].colSpan = 4; // a note under its quantity
     }
     if (run.tuning) {
       const t = table.insertRow().insertCell();

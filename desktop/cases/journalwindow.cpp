@@ -55,9 +55,17 @@ void JournalWindow::refresh()
         QFont bold = head->font(0);
         bold.setBold(true);
         head->setFont(0, bold);
-        for (const Quantity &q : run.quantities)
-            new QTreeWidgetItem(head, {QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)),
-                                       QString::fromStdString(JournalText::theory(q)), QString::fromStdString(JournalText::difference(q))});
+        for (const Quantity &q : run.quantities) {
+            auto *row = new QTreeWidgetItem(head, {QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)),
+                                                   QString::fromStdString(JournalText::theory(q)), QString::fromStdString(JournalText::difference(q))});
+            if (!JournalText::note(q).empty()) {
+                const QString note = QString::fromStdString(JournalText::note(q));
+                row->setToolTip(3, note);
+                auto *why = new QTreeWidgetItem(head, {QStringLiteral("  ") + note});
+                why->setFirstColumnSpanned(true);
+                why->setToolTip(0, note);
+            }
+        }
         if (run.tuned)
             new QTreeWidgetItem(head, {QString::fromStdString(JournalText::tuning(run))});
         head->setExpanded(true);

@@ -112,10 +112,13 @@ bool writeReport(const QString &path, CaseForm &window)
             page.row({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2],
                       JournalText::Heads[3]},
                      8, true);
-            for (const Quantity &q : run.quantities)
+            for (const Quantity &q : run.quantities) {
                 page.row({QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)), QString::fromStdString(JournalText::theory(q)),
                           QString::fromStdString(JournalText::difference(q))},
                          8);
+                if (!JournalText::note(q).empty())
+                    page.text(QString::fromStdString(JournalText::note(q)), 8, false, page.indent());
+            }
         }
         if (run.tuned)
             page.text(QString::fromStdString(JournalText::tuning(run)), 8, false, page.indent());

@@ -40,7 +40,8 @@ void TChild3::viewClick()
     const bool resonant = omega0 == om;
     const ForcedMotion motion =
         resonant ? ForcedMotion{} : conservativeForcedMotion(M, K, F, om, x0, xx0);
-    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega0, om), n) : TMax,
+    const double step = displayTimeStep(shortestPeriod(omega0, om));
+    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega0, om), n) : TMax, step,
                         NeedScale ? omega0 + 2 : OmMax))
         return;
     const TColor c = PopColor();
@@ -49,17 +50,23 @@ void TChild3::viewClick()
 
     redrawTimeAxes();
     if (resonant) {
-        drawTimeCurve(clFuchsia, 2, [&](double t) { return resonantPosition(F, omega0, t); });
+        drawTimeCurve(clFuchsia, 2, step, [&](double t) { return resonantPosition(F, omega0, t); });
     } else {
-        drawTimeCurve(clFuchsia, 2, [&](double t) { return motion.position(t); });
-        drawTimeCurve(clBlue, 1, [&](double t) { return motion.forced.position(t); });
-        drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
+        drawTimeCurve(clFuchsia, 2, step, [&](double t) { return motion.position(t); });
+        drawTimeCurve(clBlue, 1, step, [&](double t) { return motion.forced.position(t); });
+        drawTimeCurve(clGreen, 1, step, [&](double t) { return motion.free.position(t); });
     }
     drawResponse(c, omega0);
 
     const std::vector<Curve> drawn = curvesOf(ImgGraph1);
-    record(c, resonant ? measureResonantGrowth(lastCurveOf(drawn, clFuchsia), F, omega0)
-                       : measureForcedPart(lastCurveOf(drawn, clBlue), motion.forced, TMax));
+    // At resonance the motion starts from rest whatever x0 and xx0 say.
+    RunRecord facts;
+    if (resonant)
+        facts.unused = {"x0", "xx0"};
+    record(c,
+           resonant ? measureResonantGrowth(lastCurveOf(drawn, clFuchsia), F, omega0)
+                    : measureForcedPart(lastCurveOf(drawn, clBlue), motion.forced, TMax),
+           {}, std::move(facts));
 }
 
 void TChild3::scaleToMotion(double omega0, bool resonant, const ForcedMotion &motion)

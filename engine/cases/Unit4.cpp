@@ -1,8 +1,10 @@
 #include "Unit4.h"
 
 #include "forcedmotion.h"
+#include "peakrefinement.h"
 
 #include <algorithm>
+#include <cmath>
 
 TChild4::TChild4()
 {
@@ -42,7 +44,8 @@ void TChild4::viewClick()
     RefillIfExhausted();
     const ForcedMotion motion = dampedForcedMotion(M, K, h, F, om, x0, xx0);
     const double omega1 = motion.free.omega;
-    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega1, om), n) : TMax,
+    const double step = displayTimeStep(shortestPeriod(omega1, om));
+    if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega1, om), n) : TMax, step,
                         NeedScale ? omega1 + 2 : OmMax))
         return;
     const TColor c = PopColor();
@@ -50,15 +53,15 @@ void TChild4::viewClick()
         scaleToMotion(motion);
 
     redrawTimeAxes();
-    drawTimeCurve(clFuchsia, 1, [&](double t) { return motion.position(t); });
-    drawTimeCurve(clBlue, 1, [&](double t) { return motion.forced.position(t); });
-    drawTimeCurve(clGreen, 1, [&](double t) { return motion.free.position(t); });
+    drawTimeCurve(clFuchsia, 1, step, [&](double t) { return motion.position(t); });
+    drawTimeCurve(clBlue, 1, step, [&](double t) { return motion.forced.position(t); });
+    drawTimeCurve(clGreen, 1, step, [&](double t) { return motion.free.position(t); });
     drawResponse(c, h);
 
     const std::vector<Curve> motions = curvesOf(ImgGraph1);
     const std::vector<Curve> responses = curvesOf(ImgGraph2);
     record(c, measureDampedForced(lastCurveOf(motions, clFuchsia), lastCurveOf(responses, c),
-                                  motion, F, K, M, TMax));
+                                  motion, F, K, M, TMax, OmMax));
 }
 
 void TChild4::scaleToMotion(const ForcedMotion &motion)
@@ -68,14 +71,30 @@ void TChild4::scaleToMotion(const ForcedMotion &motion)
     ImgGraph1.SetFreshWorld(heightWindow(TMax, dampedHeight(motion)));
     ImgGraph1.DrawAxes();
     OmMax = motion.free.omega + 2;
-    ImgGraph2.SetFreshWorld(responseWindow(OmMax, dampedResponseTop(F, K, M, motion.free.h)));
+    // The formula's top falls below the true peak as K/M grows: the peak would be cut off.
+    double top = dampedResponseTop(F, K, M, motion.free.h);
+    const double peak = dampedResponsePeak(F, K, M, motion.free.h).height;
+    if (std::fabs(top) < peak)
+        top = std::copysign(peak, top);
+    ImgGraph2.SetFreshWorld(responseWindow(OmMax, top));
     ImgGraph2.DrawAxes();
     NeedScale = false;
 }
 
 void TChild4::drawResponse(TColor c, double h)
 {
-    ImgGraph2.MoveToXY(0, staticDeflection(F, M, K));
+    auto R = [&](double w) { return dampedResponse(F, K, M, h, w); };
+    std::vector<SamplePoint> points{{0, staticDeflection(F, M, K)}};
     for (double w = DisplayStep; w <= OmMax; w += DisplayStep)
-        ImgGraph2.LineToXY(c, 2, w, dampedResponse(F, K, M, h, w));
+        points.push_back({w, R(w)});
+    // Without friction the peak is infinite: there is no height to reach.
+    if (h != 0) {
+        const ResponsePeak peak = dampedResponsePeak(F, K, M, h);
+        if (peak.omega > 0)
+            refineAcrossPeak(points, R, peak.omega, peak.height);
+    }
+
+    ImgGraph2.MoveToXY(points.front().x, points.front().y);
+    for (size_t i = 1; i < points.size(); ++i)
+        ImgGraph2.LineToXY(c, 2, points[i].x, points[i].y);
 }

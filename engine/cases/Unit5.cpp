@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "checkedmath.h"
 #include "curves.h"
 #include "freemotion.h"
 #include "measurements.h"
@@ -102,7 +103,7 @@ void TChild5::viewClick()
         ImgGraph1.DrawAxes();
         completed = integrate(h, stepTolerance(Eps, A));
     }
-    recordRun();
+    recordRun(completed);
     if (!completed)
         message(Messages::TooManySteps);
 }
@@ -111,6 +112,8 @@ bool TChild5::integrate(double h, double tolerance)
 {
     State4 s{x0, xx0, y0, yy0};
     double t = 0;
+    m_motion = std::make_shared<Trajectory>();
+    keepNode(t, s);
     for (int steps = 0; TMax - h >= t; ++steps) {
         if (steps == maxSteps)
             return false;
@@ -123,15 +126,36 @@ bool TChild5::integrate(double h, double tolerance)
         ImgGraph1.MoveToXY(t, yPrev);
         ImgGraph1.LineToXY(clRed, 2, t + used, s[2]);
         t += used;
+        keepNode(t, s);
     }
     return true;
 }
 
-void TChild5::recordRun()
+void TChild5::keepNode(double t, const State4 &s)
 {
-    const std::vector<Curve> drawn = curvesOf(ImgGraph1);
-    record(clNavy, measureDamper(lastCurveOf(drawn, clNavy), lastCurveOf(drawn, clRed), *this, TMax),
-           damperTuned(*this));
+    if (!m_motion)
+        return;
+    TrajectoryNode node{t, s, {}};
+    try {
+        for (int i = 0; i < 4; ++i)
+            node.ds[i] = m_rates[i](t, s[0], s[1], s[2], s[3]);
+    } catch (const ArithmeticFault &) {
+        // A state the equations cannot take further: the run has no motion to
+        // interpolate, but its drawing goes on as before.
+        m_motion.reset();
+        return;
+    }
+    m_motion->add(node);
+}
+
+void TChild5::recordRun(bool completed)
+{
+    RunRecord facts;
+    facts.motion = m_motion;
+    const Trajectory none;
+    record(clNavy, measureDamper(m_motion ? *m_motion : none, completed, *this, TMax),
+           damperTuned(*this), std::move(facts));
+    m_motion.reset();
 }
 
 void TChild5::clearClick()

@@ -5,6 +5,9 @@
 
 #include "casewindow.h"
 #include "dampermodel.h"
+#include "trajectory.h"
+
+#include <memory>
 
 class TChild5 : public CaseWindow, public DamperParameters {
 public:
@@ -50,8 +53,15 @@ private:
     // Steps from the initial state up to TMax, drawing both positions; false
     // when the step budget ran out first.
     bool integrate(double h, double tolerance);
-    // Measures the curves of this display, the only ones the view shows.
-    void recordRun();
+    // Keeps the state at the end of a step, with its derivative, for the run's record.
+    void keepNode(double t, const State4 &s);
+    // Measures this display, the only one the view shows, on its interpolated motion.
+    void recordRun(bool completed);
+
+    std::shared_ptr<Trajectory> m_motion; // the steps of the display running now
+    // The same equations as Deriv, for the derivatives kept at the steps:
+    // Deriv serves Runge alone, so its calls stay those of the integration.
+    const RightHandSides m_rates = damperEquations(this);
 };
 
 // The tolerance of a display whose amplitude estimate is A: Eps*min(1, |A|),

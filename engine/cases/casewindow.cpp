@@ -153,9 +153,9 @@ bool CaseWindow::checkUnderdamped(double h, double omega0)
     return false;
 }
 
-bool CaseWindow::checkTimeSteps(double span)
+bool CaseWindow::checkTimeSteps(double span, double step)
 {
-    if (fitsStepBudget(span, DisplayStep))
+    if (fitsStepBudget(span, step))
         return true;
     message(Messages::LongTimeAxis);
     return false;
@@ -169,9 +169,14 @@ bool CaseWindow::checkFrequencySteps(double span)
     return false;
 }
 
-void CaseWindow::record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned)
+void CaseWindow::record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned,
+                        RunRecord extra)
 {
-    RunRecord run{colour, {}, std::move(quantities), tuned};
+    RunRecord run = std::move(extra);
+    run.colour = colour;
+    run.parameters.clear();
+    run.quantities = std::move(quantities);
+    run.tuned = tuned;
     for (const auto &[tag, field] : m_fields)
         run.parameters.emplace_back(std::string(parameterName(tag)), *field);
     m_journal.add(std::move(run));

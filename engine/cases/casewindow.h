@@ -113,13 +113,15 @@ protected:
     bool checkInitialConditions(double x0, double xx0);
     // "D>=0": damping at or above the critical one, |h| >= omega0, does not oscillate.
     bool checkUnderdamped(double h, double omega0);
-    // The work guards: an axis of 'span' walked in steps of 0.1 must need at
-    // most a million steps.
-    bool checkTimeSteps(double span);
+    // The work guards: an axis of 'span' walked in steps of 'step' (0.1, or
+    // finer on a time axis that would alias) must need at most a million steps.
+    bool checkTimeSteps(double span, double step);
     bool checkFrequencySteps(double span);
 
     // Enters a display that drew, with the window's parameters as they are now.
-    void record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned = {});
+    // Extra facts of the run (case 5's steps, unused parameters) go in 'extra'.
+    void record(TColor colour, std::vector<Quantity> quantities, std::optional<bool> tuned = {},
+                RunRecord extra = {});
     void newJournal() { m_journal.clear(); }
 
     // Calls the handler of a command; the base knows the three every window has.

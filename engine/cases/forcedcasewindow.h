@@ -24,10 +24,11 @@ protected:
     // The clear command draws the axes whether or not the windows are set.
     bool axesOnClear() const override { return true; }
 
-    // The work guard of both axes; only the first failing one is reported.
-    bool checkAxisSteps(double timeSpan, double frequencySpan)
+    // The work guard of both axes, the time axis walked in steps of 'timeStep';
+    // only the first failing one is reported.
+    bool checkAxisSteps(double timeSpan, double timeStep, double frequencySpan)
     {
-        return checkTimeSteps(timeSpan) && checkFrequencySteps(frequencySpan);
+        return checkTimeSteps(timeSpan, timeStep) && checkFrequencySteps(frequencySpan);
     }
 
     // ClearGraph and DrawAxes on the x(t) view.
@@ -37,12 +38,13 @@ protected:
         ImgGraph1.DrawAxes();
     }
 
-    // One curve on the x(t) view: from its value at 0, a point every 0.1 up to TMax.
+    // One curve on the x(t) view: from its value at 0, a point every 'step'
+    // (0.1 unless that would alias) up to TMax.
     template <class Position>
-    void drawTimeCurve(TColor c, int width, Position x)
+    void drawTimeCurve(TColor c, int width, double step, Position x)
     {
         ImgGraph1.MoveToXY(0, x(0.0));
-        for (double t = DisplayStep; t <= TMax; t += DisplayStep)
+        for (double t = step; t <= TMax; t += step)
             ImgGraph1.LineToXY(c, width, t, x(t));
     }
 };

@@ -5,12 +5,13 @@
 
 void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x0, double xx0)
 {
-    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax))
+    const double step = displayTimeStep(shortestPeriod(motion.omega));
+    if (!checkTimeSteps(NeedScale ? periodsSpanEstimate(motion.omega, n) : TMax, step))
         return;
     const TColor c = PopColor();
     if (NeedScale)
         scaleToMotion(motion, n);
-    drawMotion(motion, c, x0, xx0);
+    drawMotion(motion, c, x0, xx0, step);
     record(c, measure(lastCurveOf(curvesOf(ImgGraph1), c), motion));
 }
 
@@ -29,11 +30,12 @@ void PhaseCaseWindow::scaleToMotion(const FreeMotion &motion, double n)
     NeedScale = false;
 }
 
-void PhaseCaseWindow::drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0)
+void PhaseCaseWindow::drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0,
+                                 double step)
 {
     ImgGraph1.MoveToXY(0, x0);
     ImgGraph2.MoveToXY(x0, xx0);
-    for (double t = DisplayStep; t <= TMax; t += DisplayStep) {
+    for (double t = step; t <= TMax; t += step) {
         const double x = motion.position(t);
         ImgGraph1.LineToXY(c, 2, t, x);
         ImgGraph2.LineToXY(c, 2, x, motion.velocity(t));

@@ -23,6 +23,7 @@ protected:
 private:
     // TMax, both world windows and their axes from the motion; clears NeedScale.
     void scaleToMotion(const FreeMotion &motion, double n);
-    // From the initial state, points every 0.1 up to TMax on both views.
-    void drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0);
+    // From the initial state, points every 'step' (0.1 unless that would
+    // alias) up to TMax on both views.
+    void drawMotion(const FreeMotion &motion, TColor c, double x0, double xx0, double step);
 };

@@ -75,6 +75,17 @@ std::string runJson(const RunRecord &run)
         if (!q.measured)
             unsupported += (unsupported.size() > 1 ? ", " : "") + jsonString(q.key) + ": " + jsonString(q.reason);
     out += ", \"unsupported\": " + unsupported + "}";
+    std::string notes = "{";
+    for (const Quantity &q : run.quantities)
+        if (!q.note.empty())
+            notes += (notes.size() > 1 ? ", " : "") + jsonString(q.key) + ": " + jsonString(q.note);
+    out += ", \"notes\": " + notes + "}";
+    if (!run.unused.empty()) {
+        out += ", \"unused\": [";
+        for (size_t i = 0; i < run.unused.size(); ++i)
+            out += (i ? ", " : "") + jsonString(run.unused[i]);
+        out += "]";
+    }
     if (run.tuned)
         out += std::string(", \"tuned\": ") + (*run.tuned ? "true" : "false");
     return out + "}";

@@ -36,7 +36,8 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // {"case": N, "messages": [...], "views": [{"name", "width", "height", "world",
 // "ops": [["move", x, y], ["line", "#rrggbb", width, x, y], ...]}, ...],
 // "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
-// "theory": {Q: v or null}, "unsupported": {Q: reason}, "tuned" (case 5)}]}
+// "theory": {Q: v or null}, "unsupported": {Q: reason}, "notes": {Q: why it differs},
+// "unused": [NAME] (when some), "tuned" (case 5)}]}
 std::string plotJson(const PlotData &data);
 // The same, or nothing once the text passes 'limit' bytes: a text too long
 // for its reader is never built whole.

@@ -2,6 +2,7 @@
 
 #include "numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,8 +23,11 @@ std::string number(double value)
 std::string parameters(const RunRecord &run)
 {
     std::string text;
-    for (const auto &[name, value] : run.parameters)
+    for (const auto &[name, value] : run.parameters) {
         text += (text.empty() ? "" : ", ") + name + " = " + number(value);
+        if (std::find(run.unused.begin(), run.unused.end(), name) != run.unused.end())
+            text += " (не используется)";
+    }
     return text;
 }
 

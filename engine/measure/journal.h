@@ -4,8 +4,10 @@
 // the theory gives. "Очистить" and a new colour series start it afresh.
 
 #include "colors.h"
+#include "trajectory.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@ struct Quantity {
     std::optional<double> measured; // nothing when the run cannot support it
     std::optional<double> theory;   // nothing where the closed form has no finite value
     std::string reason;             // why nothing was measured
+    std::string note;               // why the measurement cannot equal the theory, when it differs
 
     // (measured - theory) / |theory|, when both exist and theory is not 0.
     std::optional<double> difference() const;
@@ -28,6 +31,11 @@ struct RunRecord {
     std::vector<std::pair<std::string, double>> parameters; // name, value, in Tag order
     std::vector<Quantity> quantities;
     std::optional<bool> tuned; // case 5: whether m*om² equals k
+    // Case 5: the accepted steps of the run with their derivatives, from
+    // which its state at any time is interpolated.
+    std::shared_ptr<const Trajectory> motion;
+    // Parameters the drawn curves do not depend on (case 3 at resonance: x0, xx0).
+    std::vector<std::string> unused;
 };
 
 class Journal {
@@ -42,7 +50,7 @@ private:
 
 // What every face shows of a run, in the same words.
 namespace JournalText {
-// "M = 1, K = 1, x0 = 3, ..."
+// "M = 1, K = 1, x0 = 3, ...", an unused one marked "(не используется)".
 std::string parameters(const RunRecord &run);
 // "2. оливковый: M = 1, K = 1, ...", for the run numbered from 1.
 std::string heading(size_t number, const RunRecord &run);
@@ -54,6 +62,8 @@ std::string measured(const Quantity &q);
 std::string theory(const Quantity &q);
 // "+0.12 %", or "—" when there is no difference to give.
 std::string difference(const Quantity &q);
+// Why the measured value differs from the theory, or nothing.
+inline const std::string &note(const Quantity &q) { return q.note; }
 // "Гаситель настроен (m·ω² = k)" or "Гаситель не настроен", for case 5 only.
 std::string tuning(const RunRecord &run);
 // The column heads of the table of quantities.

@@ -2,7 +2,9 @@
 
 #include "checkedmath.h"
 #include "extrema.h"
+#include "numbertext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -25,7 +27,28 @@ std::optional<double> theoryOf(const std::function<double()> &closedForm)
 Quantity quantity(const char *key, const char *name, std::optional<double> measured,
                   std::optional<double> theory, const char *reason)
 {
-    return {key, name, measured, theory, measured ? std::string() : std::string(reason)};
+    return {key, name, measured, theory, measured ? std::string() : std::string(reason), {}};
+}
+
+// The reason of a curve measured on 'curve': nothing drawn, or the curve's own.
+const char *reasonOn(const Curve *curve, const char *own)
+{
+    return curve ? own : Unsupported::NoCurve;
+}
+
+// "24 %", "0.5 %".
+std::string percent(double fraction)
+{
+    const double p = std::fabs(fraction) * 100;
+    return formatNumber(p >= 10 ? "%.0f %%" : "%.1f %%", p);
+}
+
+// Gives the note when the measurement is further than NotedDifference from the theory.
+void noteIfOff(Quantity &q, const std::string &note)
+{
+    const auto d = q.difference();
+    if (d && std::fabs(*d) > NotedDifference)
+        q.note = note;
 }
 
 const std::vector<WorldPoint> &pointsOf(const Curve *c)
@@ -66,15 +89,21 @@ std::vector<Quantity> measureFreeMotion(const Curve *x, const FreeMotion &motion
     const std::vector<Extremum> maxima = maximaOf(pointsOf(x));
     return {
         quantity("T", "Период T", periodOf(maxima), theoryOf([&] { return TwoPi / motion.omega; }),
-                 Unsupported::FewPeriods),
+                 reasonOn(x, Unsupported::FewMaxima)),
         quantity("A", "Амплитуда A", swingAfter(pointsOf(x), 0), std::fabs(motion.A),
-                 Unsupported::FewPeriods),
+                 reasonOn(x, Unsupported::NoSwing)),
     };
 }
 
 std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &motion)
 {
-    const std::vector<Extremum> maxima = maximaOf(pointsOf(x));
+    std::vector<Extremum> maxima = maximaOf(pointsOf(x));
+    // A strong damping takes the curve down to the last digits of a double,
+    // where rounding makes maxima of its own: those are not the motion's.
+    if (!maxima.empty()) {
+        const double floor = std::fabs(maxima.front().x) * 1e-12;
+        std::erase_if(maxima, [floor](const Extremum &e) { return std::fabs(e.x) <= floor; });
+    }
     const auto T1 = theoryOf([&] { return TwoPi / motion.omega; });
 
     std::optional<double> delta;
@@ -93,11 +122,19 @@ std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &moti
             return motion.position((k * std::numbers::pi + motion.phi - lag) / motion.omega);
         });
     }
+    Quantity decrement = quantity("delta", "Логарифмический декремент δ", delta,
+                                  theoryOf([&] { return motion.h * *T1; }),
+                                  reasonOn(x, Unsupported::FewMaxima));
+    // A weak damping changes the maxima less over the whole curve than the
+    // vertices found between the drawn points can tell.
+    if (delta)
+        noteIfOff(decrement, "затухание за время графика мало (" +
+                                 percent(1 - maxima.back().x / maxima.front().x) +
+                                 "), сравнимо с погрешностью вершин по точкам графика");
     return {
-        quantity("T1", "Период T1", periodOf(maxima), T1, Unsupported::FewPeriods),
-        quantity("delta", "Логарифмический декремент δ", delta,
-                 theoryOf([&] { return motion.h * *T1; }), Unsupported::FewPeriods),
-        quantity("A", "Первый максимум", first, firstTheory, Unsupported::NoMaximum),
+        quantity("T1", "Период T1", periodOf(maxima), T1, reasonOn(x, Unsupported::FewMaxima)),
+        decrement,
+        quantity("A", "Первый максимум", first, firstTheory, reasonOn(x, Unsupported::NoMaximum)),
     };
 }
 
@@ -105,7 +142,7 @@ std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &p
 {
     return {quantity("B", "Амплитуда вынужденных колебаний B",
                      swingAfter(pointsOf(forced), LateFraction * TMax), std::fabs(part.B),
-                     Unsupported::FewPeriods)};
+                     reasonOn(forced, Unsupported::NoSwing))};
 }
 
 std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0)
@@ -116,44 +153,109 @@ std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double ome
         growth = (maxima.back().x - maxima.front().x) / (maxima.back().t - maxima.front().t);
     return {quantity("growth", "Скорость роста огибающей F/(2ω0)", growth,
                      theoryOf([&] { return std::fabs(F) / (2 * omega0); }),
-                     Unsupported::FewPeriods)};
+                     reasonOn(x, Unsupported::FewMaxima))};
 }
 
 std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                                           const ForcedMotion &motion, double F, double K,
-                                          double M, double TMax)
+                                          double M, double TMax, double OmMax)
 {
-    const std::optional<Extremum> top = peakOf(pointsOf(response));
+    const double from = LateFraction * TMax;
     const double h = motion.free.h;
-    return {
-        quantity("B", "Установившаяся амплитуда B", swingAfter(pointsOf(x), LateFraction * TMax),
-                 std::fabs(motion.forced.B), Unsupported::FewPeriods),
-        quantity("omega_peak", "Резонансная частота",
-                 top ? std::optional<double>(top->t) : std::nullopt,
-                 theoryOf([&] { return dampedResponsePeak(F, K, M, h).omega; }),
-                 Unsupported::NoCurve),
-        quantity("peak", "Высота резонансного пика",
-                 top ? std::optional<double>(top->x) : std::nullopt,
-                 theoryOf([&] { return dampedResponsePeak(F, K, M, h).height; }),
-                 Unsupported::NoCurve),
-    };
+    Quantity B = quantity("B", "Установившаяся амплитуда B", swingAfter(pointsOf(x), from),
+                          std::fabs(motion.forced.B), reasonOn(x, Unsupported::NoSwing));
+    // The free part A·e^(-h·t) at the start of the window, against B.
+    if (const auto share = theoryOf([&] {
+            return std::fabs(motion.free.A) * std::exp(-h * from) / std::fabs(motion.forced.B);
+        }))
+        noteIfOff(B, (h < 0 ? "колебания нарастают (трение отрицательно): свободная часть "
+                            : "переходный процесс не затух: свободная часть ") +
+                         percent(*share) + " от B");
+
+    const auto peak = [&]() -> std::optional<ResponsePeak> {
+        try {
+            return dampedResponsePeak(F, K, M, h);
+        } catch (const ArithmeticFault &) {
+            return std::nullopt;
+        }
+    }();
+    if (peak && peak->omega == 0) {
+        return {B, quantity("omega_peak", "Резонансная частота", {}, {}, Unsupported::NoPeak),
+                quantity("peak", "Высота резонансного пика", {}, {}, Unsupported::NoPeak)};
+    }
+    const std::optional<Extremum> top = peakOf(pointsOf(response));
+    Quantity omegaPeak = quantity("omega_peak", "Резонансная частота",
+                                  top ? std::optional<double>(top->t) : std::nullopt,
+                                  peak ? std::optional<double>(peak->omega) : std::nullopt,
+                                  Unsupported::NoCurve);
+    Quantity height = quantity("peak", "Высота резонансного пика",
+                               top ? std::optional<double>(top->x) : std::nullopt,
+                               peak ? std::optional<double>(peak->height) : std::nullopt,
+                               Unsupported::NoCurve);
+    if (peak && peak->omega > OmMax) {
+        noteIfOff(omegaPeak, "пик за пределами оси частот");
+        noteIfOff(height, "пик за пределами оси частот");
+    }
+    return {B, omegaPeak, height};
 }
 
-std::vector<Quantity> measureDamper(const Curve *x, const Curve *y, const DamperParameters &p,
-                                    double TMax)
+std::vector<Quantity> measureDamper(const Trajectory &motion, bool completed,
+                                    const DamperParameters &p, double TMax)
 {
-    const auto steady = [&]() -> std::optional<SteadyAmplitudes> {
+    const auto steady = [&]() -> std::optional<SteadyMotion> {
         try {
-            return damperSteadyAmplitudes(p);
+            return damperSteadyMotion(p);
         } catch (const ArithmeticFault &) {
             return std::nullopt;
         }
     }();
     const double from = LateFraction * TMax;
-    return {
-        quantity("X", "Амплитуда груза X", swingAfter(pointsOf(x), from),
-                 steady ? std::optional<double>(steady->X) : std::nullopt, Unsupported::FewPeriods),
-        quantity("Y", "Амплитуда гасителя Y", swingAfter(pointsOf(y), from),
-                 steady ? std::optional<double>(steady->Y) : std::nullopt, Unsupported::FewPeriods),
+    const bool drawn = motion.nodes().size() >= 2;
+
+    // 'component' 0 is the load's position, 2 the damper's.
+    auto amplitude = [&](const char *key, const char *name, int component) {
+        std::optional<double> theory;
+        if (steady)
+            theory = std::abs(component == 0 ? steady->X : steady->Y);
+        if (!drawn)
+            return quantity(key, name, {}, theory, Unsupported::NoCurve);
+        if (!completed)
+            return quantity(key, name, {}, theory, Unsupported::Stopped);
+        // Half the swing between the highest maximum and the lowest minimum: a
+        // ripple of the steps around a slow peak adds pairs of extrema near
+        // the top, which would drag means of the extrema towards the middle.
+        std::optional<double> top, bottom;
+        for (const TrajectoryExtremum &e : motion.extrema(component, from, motion.end())) {
+            if (e.maximum)
+                top = std::max(top.value_or(e.value), e.value);
+            else
+                bottom = std::min(bottom.value_or(e.value), e.value);
+        }
+        std::optional<double> swing;
+        if (top && bottom)
+            swing = (*top - *bottom) / 2;
+        Quantity q = quantity(key, name, swing, theory, Unsupported::NoSwing);
+        if (!swing)
+            return q;
+        if (!steady) {
+            q.note = "резонанс без трения: установившегося движения нет, колебания нарастают";
+            return q;
+        }
+        // How far the run still is from the steady motion in the window.
+        double deviation = 0;
+        for (const TrajectoryNode &n : motion.nodes())
+            if (n.t >= from)
+                deviation = std::max(deviation, std::fabs(n.s[component] -
+                                                          (component == 0 ? steady->x(n.t)
+                                                                          : steady->y(n.t))));
+        const std::string lead = "переходный процесс не затух: отклонение от установившегося движения ";
+        if (*theory == 0) {
+            if (*swing > 0)
+                q.note = lead + JournalText::number(deviation);
+        } else {
+            noteIfOff(q, lead + percent(deviation / *theory) + " от " + key);
+        }
+        return q;
     };
+    return {amplitude("X", "Амплитуда груза X", 0), amplitude("Y", "Амплитуда гасителя Y", 2)};
 }

@@ -9,15 +9,22 @@
 #include "forcedmotion.h"
 #include "freemotion.h"
 #include "journal.h"
+#include "trajectory.h"
 
 #include <vector>
 
 // Why a measurement has no value.
 namespace Unsupported {
-inline constexpr const char *FewPeriods = "мало периодов на графике";
+inline constexpr const char *FewMaxima = "меньше двух максимумов на графике";
+inline constexpr const char *NoSwing = "в последней четверти оси нет максимума и минимума";
 inline constexpr const char *NoMaximum = "нет максимума на графике";
 inline constexpr const char *NoCurve = "нет кривой";
+inline constexpr const char *NoPeak = "резонансного пика нет";
+inline constexpr const char *Stopped = "расчёт остановлен раньше конца оси времени";
 } // namespace Unsupported
+
+// A measurement further than this from the theory gets a note saying why.
+inline constexpr double NotedDifference = 0.02;
 
 // The late part of a time curve: its last quarter, where a damped free part
 // has died away.
@@ -39,16 +46,20 @@ std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &p
 // against |F|/(2·ω0).
 std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0);
 
-// Case 4: the late swing of the full motion against |B|; the peak of the
-// response curve against its closed form.
+// Case 4: the late swing of the full motion against |B|, with the free part's
+// share at the start of the window as the note when they differ; the peak of
+// the response curve against its closed form ("резонансного пика нет" where
+// 2h² >= K/M).
 std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                                           const ForcedMotion &motion, double F, double K,
-                                          double M, double TMax);
+                                          double M, double TMax, double OmMax);
 
-// Case 5: the late swings of the load and the damper against the steady
-// amplitudes of the two-mass system.
-std::vector<Quantity> measureDamper(const Curve *x, const Curve *y, const DamperParameters &p,
-                                    double TMax);
+// Case 5: the late swings of the load and the damper, on the interpolated
+// motion between the accepted steps, against the steady amplitudes of the
+// two-mass system; a note gives how far the motion still is from the steady
+// one. A run stopped before TMax measures nothing.
+std::vector<Quantity> measureDamper(const Trajectory &motion, bool completed,
+                                    const DamperParameters &p, double TMax);
 
 // Half the swing of the points after 'from': (mean of maxima - mean of minima)/2,
 // or nothing without a maximum and a minimum there.

@@ -42,6 +42,21 @@ SteadyAmplitudes damperSteadyAmplitudes(const DamperParameters &p)
             toDouble(quotient(std::fabs((long double)p.F * p.k), D))};
 }
 
+SteadyMotion damperSteadyMotion(const DamperParameters &p)
+{
+    const double om2 = p.om * p.om;
+    const double detuning = p.k - p.m * om2;
+    const std::complex<double> D =
+        std::complex<double>(p.K + p.k - p.M * om2, p.b * p.om) * detuning - p.k * p.k;
+    if (D == 0.0)
+        throw ArithmeticFault(ArithmeticFault::DivisionByZero);
+    const std::complex<double> X = p.F * detuning / D, Y = p.F * p.k / D;
+    if (!std::isfinite(X.real()) || !std::isfinite(X.imag()) || !std::isfinite(Y.real()) ||
+        !std::isfinite(Y.imag()))
+        throw ArithmeticFault(ArithmeticFault::Overflow);
+    return {X, Y, p.om};
+}
+
 bool damperTuned(const DamperParameters &p)
 {
     const long double om2 = (long double)p.om * p.om;

@@ -8,6 +8,8 @@
 
 #include "kuttamerson.h"
 
+#include <complex>
+
 struct DamperParameters {
     double M = 0, K = 0, b = 0, F = 0, om = 0, m = 0, k = 0;
 };
@@ -29,6 +31,17 @@ struct SteadyAmplitudes {
     double Y = 0;
 };
 SteadyAmplitudes damperSteadyAmplitudes(const DamperParameters &p);
+
+// The steady motion itself, x(t) = Re(X·e^(i·om·t)) and y(t) = Re(Y·e^(i·om·t)),
+// with the complex amplitudes above; D = 0 (no friction, at a natural
+// frequency) throws ArithmeticFault.
+struct SteadyMotion {
+    std::complex<double> X, Y;
+    double om = 0;
+    double x(double t) const { return (X * std::polar(1.0, om * t)).real(); }
+    double y(double t) const { return (Y * std::polar(1.0, om * t)).real(); }
+};
+SteadyMotion damperSteadyMotion(const DamperParameters &p);
 
 // A tuned damper, m*om² = k (to rounding), holds the load still.
 bool damperTuned(const DamperParameters &p);

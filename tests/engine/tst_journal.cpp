@@ -194,8 +194,8 @@ private slots:
         AnyCase c = displayed(1, {"n=1"});
         const RunRecord &run = c.window().journal().runs()[0];
         QVERIFY(!quantityOf(run, "T")->measured);
-        QCOMPARE(quantityOf(run, "T")->reason, std::string("мало периодов на графике"));
-        QCOMPARE(JournalText::measured(*quantityOf(run, "T")), std::string("мало периодов на графике"));
+        QCOMPARE(quantityOf(run, "T")->reason, std::string("меньше двух максимумов на графике"));
+        QCOMPARE(JournalText::measured(*quantityOf(run, "T")), std::string("меньше двух максимумов на графике"));
         QCOMPARE(JournalText::difference(*quantityOf(run, "T")), std::string("—"));
         QVERIFY(quantityOf(run, "T")->theory.has_value());
     }
@@ -206,7 +206,7 @@ private slots:
     {
         ForcedMotion undamped;
         undamped.forced.B = 0.5;
-        const std::vector<Quantity> q = measureDampedForced(nullptr, nullptr, undamped, 2, 1, 1, 10);
+        const std::vector<Quantity> q = measureDampedForced(nullptr, nullptr, undamped, 2, 1, 1, 10, 3);
         QCOMPARE(q.size(), size_t(3));
         QVERIFY(q[0].theory && !q[0].measured);
         QVERIFY(!q[2].theory);

@@ -230,7 +230,12 @@ private slots:
         // The messages name the axis, not a parameter that may be harmless.
         QTest::addRow("many periods") << 4.0 << 3.0 << 1e7 << qs(Messages::LongTimeAxis);
         QTest::addRow("a tiny forcing frequency") << 4.0 << 1e-9 << 3.0 << qs(Messages::LongTimeAxis);
-        QTest::addRow("a stiff spring") << 1e12 << 3.0 << 3.0 << qs(Messages::LongFrequencyAxis);
+        // Forced as fast as it swings, its few periods fit the time axis even
+        // at the fine step such a motion is drawn with.
+        QTest::addRow("a stiff spring") << 1e12 << 9e5 << 3.0 << qs(Messages::LongFrequencyAxis);
+        // Forced slowly, a million-fold faster free part needs more points
+        // than the time axis may have.
+        QTest::addRow("a stiff spring, slowly forced") << 1e12 << 3.0 << 3.0 << qs(Messages::LongTimeAxis);
     }
     void workGuards()
     {
