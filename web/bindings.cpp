@@ -117,6 +117,8 @@ public:
         all.insert(all.end(), arguments.begin(), arguments.end());
         try {
             const PlotScript script = parsePlotScript(all);
+            if (script.help)
+                throw BadCommandLine(PlotUsage);
             m_recording = true;
             m_recorded.clear();
             runPlotScript(*m_window, script, [&typed](int tag, const std::string &text) { typed(tag, text); });
@@ -216,7 +218,11 @@ val plotCheck(const std::vector<std::string> &arguments)
 {
     val out = val::object();
     try {
-        out.set("caseNumber", parsePlotScript(arguments).caseNumber);
+        const PlotScript script = parsePlotScript(arguments);
+        if (script.help)
+            out.set("error", PlotUsage);
+        else
+            out.set("caseNumber", script.caseNumber);
     } catch (const BadCommandLine &bad) {
         out.set("error", std::string(bad.what()));
     }

@@ -3,9 +3,10 @@
 // date, its picture, and each run's colour and parameters with the table of
 // measured against theoretical values.
 
-#include <QString>
+#include <QByteArray>
 
 class CaseForm;
 
-// False when the file cannot be written.
-bool writeReport(const QString &path, CaseForm &window);
+// The PDF file's bytes, made in memory so that only a whole report is ever
+// written; empty when Qt's PDF writer fails.
+QByteArray reportPdf(CaseForm &window);

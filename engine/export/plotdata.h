@@ -38,8 +38,9 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // "theory": {Q: v or null}, "unsupported": {Q: reason}, "tuned" (case 5)}]}
 std::string plotJson(const PlotData &data);
 
-// Comment lines ("# ...") naming the case and each run's colour and
-// parameters, a header line, then one row "view,op,colour,width,x,y" per call.
+// The header "view,op,colour,width,x,y", comment lines ("# ...") naming the
+// case and each run's colour and parameters, then one row per call, its
+// colour as "rrggbb".
 std::string plotCsv(const PlotData &data);
 
 // A number with 17 significant digits and a point.
