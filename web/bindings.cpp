@@ -7,6 +7,7 @@
 #include "plotscript.h"
 #include "plotsvg.h"
 #include "readout.h"
+#include "reportcontent.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -175,6 +176,51 @@ public:
         return runs;
     }
 
+    // The printable report as the desktop's PDF holds it: caption, date line,
+    // figures with their captions, the colour key, and the runs.
+    val report(const std::string &title, const std::string &date)
+    {
+        const ReportContent content = reportOf(*m_window, title, date);
+        val out = val::object();
+        out.set("title", content.title);
+        out.set("subtitle", content.subtitle);
+        val figures = val::array();
+        for (const ReportFigure &f : content.figures) {
+            val figure = val::object();
+            figure.set("view", int(f.view));
+            figure.set("caption", f.caption);
+            figures.call<void>("push", figure);
+        }
+        out.set("figures", figures);
+        val key = val::array();
+        for (const ReportKeyEntry &k : content.key) {
+            val entry = val::object();
+            entry.set("colour", colourText(k.colour));
+            entry.set("text", k.text);
+            key.call<void>("push", entry);
+        }
+        out.set("key", key);
+        out.set("runsHeading", content.runsHeading);
+        val runs = val::array();
+        for (const ReportRun &r : content.runs) {
+            val run = val::object();
+            run.set("colour", colourText(r.colour));
+            run.set("heading", r.heading);
+            val rows = val::array();
+            for (const auto &cells : r.rows) {
+                val row = val::array();
+                for (const std::string &cell : cells)
+                    row.call<void>("push", cell);
+                rows.call<void>("push", row);
+            }
+            run.set("rows", rows);
+            run.set("tuning", r.tuning);
+            runs.call<void>("push", run);
+        }
+        out.set("runs", runs);
+        return out;
+    }
+
     // The window's data as the companion writes it.
     std::string json(const std::string &caption) { return plotJson(plotDataOf(*m_window, caption)); }
     std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
@@ -281,7 +327,8 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("csv", &WebCase::csv)
         .function("svg", &WebCase::svg)
         .function("readout", &WebCase::readout)
-        .function("journal", &WebCase::journal);
+        .function("journal", &WebCase::journal)
+        .function("report", &WebCase::report);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

@@ -14,8 +14,11 @@ bool saveWhole(const QString &path, const QByteArray &data)
         return stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && stream.write(data) == data.size() &&
                stream.error() == QFileDevice::NoError;
     }
+    // Unbuffered, so that a short write (a disk that fills up) is seen here:
+    // through Qt's buffer it was lost and a truncated file was committed.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(data) == data.size() &&
+           file.commit();
 }
 
 QByteArray pngData(const QImage &picture)

@@ -45,6 +45,8 @@ public:
     QString readoutText();
     // The snapped point in the widget, when there is one.
     std::optional<QPoint> readoutPixel();
+    // The box that shows the readout's words, while it is up.
+    static QWidget *readoutBox();
 
 signals:
     // A right click or the context-menu key over the view.
@@ -63,6 +65,9 @@ private:
     // The readout's point, if it is still drawn.
     std::optional<ReadoutPoint> liveReadout();
     void showReadout();
+    // Turns the box to the left of or above the point where it would pass
+    // the window's edge, so that the words show whole over the right views.
+    void keepInsideWindow(QWidget *box, QPoint at);
     void paintCrosshair(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;

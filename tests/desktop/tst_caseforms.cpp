@@ -259,14 +259,15 @@ private slots:
             QCOMPARE(f.messages.texts, accepted ? Texts{} : Texts{Messages::BadInput});
             return;
         }
+        QCOMPARE(f.w.focusWidget(), f.w.menuBar());
         QTest::mouseClick(f.edit(Tagx0), Qt::LeftButton);
         QCoreApplication::processEvents();
         if (accepted) {
             QVERIFY(f.messages.texts.empty());
-            QCOMPARE(QApplication::focusWidget(), f.edit(Tagx0));
+            QCOMPARE(f.w.focusWidget(), f.edit(Tagx0));
         } else {
             QCOMPARE(f.messages.texts, Texts{Messages::BadInput});
-            QCOMPARE(QApplication::focusWidget(), f.edit(TagK));
+            QCOMPARE(f.w.focusWidget(), f.edit(TagK));
         }
         QCOMPARE(f.field(TagK), value);
         f.unfocus();

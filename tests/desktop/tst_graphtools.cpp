@@ -8,7 +8,9 @@
 #include "casefixture.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
+#include "journal.h"
 #include "journalwindow.h"
+#include "savedialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QSettings>
+#include <QStyle>
 #include <QXmlStreamReader>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +50,77 @@ PdfText readPdf(const QString &path)
         if (line.startsWith(QStringLiteral("Pages:")))
             pdf.pages = line.section(':', 1).trimmed().toInt();
     return pdf;
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// While it lives, every write past 'bytes' of a file fails, as on a nearly
+// full disk: the limit of "ulimit -f", with SIGXFSZ ignored so that the write
+// returns its error instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_signal)(int) = nullptr;
+};
+
+template <class Fixture>
+bool write(Fixture &f, int what, const QString &path)
+{
+    GraphMenu &tools = f.w.graphTools();
+    return what == 0   ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[2])
+           : what == 1 ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[3])
+           : what == 2 ? tools.writeData(path)
+                       : tools.writeReportFile(path);
+}
+
+template <class Window>
+void readoutBoxInsideWindow()
+{
+    CaseFixture<Window> f;
+    f.w.move(20, 20);
+    QTRY_COMPARE(f.w.pos(), QPoint(20, 20));
+    f.unfocus();
+    f.display();
+    ImgGraphView *view = f.w.graphViews().back();
+    QTest::mouseMove(view, QPoint(view->width() - 12, view->height() / 2));
+    QCoreApplication::processEvents();
+    const QWidget *box = ImgGraphView::readoutBox();
+    QVERIFY(box);
+    QVERIFY2(view->readoutText().contains(QStringLiteral(" (тёмно-синий)")) ||
+                 view->readoutText().contains(QStringLiteral(" (красный)")),
+             qPrintable(view->readoutText()));
+    const QRect inside = f.w.geometry();
+    QVERIFY2(inside.contains(box->geometry()),
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4 outside the window at %5,%6 %7x%8")
+                            .arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())
+                            .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+    view->hideReadout();
 }
 
 } // namespace
@@ -114,6 +194,14 @@ private slots:
         QVERIFY(f.messages.texts.empty());
     }
 
+    // Over the right-hand view the readout's box turns left of the point,
+    // staying inside the window with the colour's name.
+    void theReadoutsBoxStaysInsideTheWindow()
+    {
+        readoutBoxInsideWindow<Child1Window>(); // the phase portrait
+        readoutBoxInsideWindow<Child5Window>(); // the right end of the one wide view
+    }
+
     void theReadoutNamesTheAxesOfItsView()
     {
         CaseFixture<Child5Window> f;
@@ -161,6 +249,28 @@ private slots:
         f.clear();
         QCOMPARE(table->topLevelItemCount(), 1);
         QCOMPARE(table->topLevelItem(0)->text(0), QStringLiteral("Построений нет"));
+        journal->close();
+    }
+
+    // Case 5 has twelve parameters: the heading wraps, and every one shows.
+    void theJournalShowsEveryParameter()
+    {
+        CaseFixture<Child5Window> f;
+        f.unfocus();
+        f.display();
+        f.w.graphTools().showJournal();
+        JournalWindow *journal = f.w.graphTools().journalWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(journal));
+        QTreeWidget *table = journal->table();
+        QTreeWidgetItem *head = table->topLevelItem(0);
+        const QString heading = QString::fromStdString(JournalText::heading(1, f.w.logic().journal().runs()[0]));
+        QVERIFY(heading.endsWith(QStringLiteral("y0 = 0, yy0 = 0")));
+        QCOMPARE(head->text(0).replace(QStringLiteral(",\n"), QStringLiteral(", ")), heading);
+        const QFontMetrics metrics(head->font(0));
+        const int room = table->visualItemRect(head).width() - table->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        for (const QString &line : head->text(0).split('\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) < room, qPrintable(line));
+        QVERIFY(table->visualItemRect(head).height() >= 2 * metrics.height());
         journal->close();
     }
 
@@ -246,6 +356,47 @@ private slots:
         QVERIFY(pdf.text.contains(QStringLiteral("Измерено")));
     }
 
+    // A long reason wraps within its column, clear of the theory beside it;
+    // the views are under their captions, with the key to the colours.
+    void theReportsColumnsKeepApart()
+    {
+        CaseFixture<Child1Window> f;
+        f.set(5, QStringLiteral("1")); // one period: too few to measure
+        f.unfocus();
+        f.display();
+        f.display();
+        const QString path = file(QStringLiteral("few.pdf"));
+        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QProcess bbox;
+        bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(bbox.waitForFinished());
+        QXmlStreamReader xml(bbox.readAllStandardOutput());
+        double theoryLeft = -1;
+        QList<QPair<QString, double>> reasonWords; // word, right edge
+        QStringList words;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QStringLiteral("word"))
+                continue;
+            const double left = xml.attributes().value("xMin").toDouble();
+            const double right = xml.attributes().value("xMax").toDouble();
+            const QString word = xml.readElementText();
+            words << word;
+            if (word == QStringLiteral("Теория") && theoryLeft < 0)
+                theoryLeft = left;
+            if (word == QStringLiteral("периодов") || word == QStringLiteral("графике"))
+                reasonWords.append({word, right});
+        }
+        QVERIFY(theoryLeft > 0);
+        QCOMPARE(reasonWords.size(), 2 * 2 * 2); // two quantities in each of two runs
+        for (const auto &[word, right] : reasonWords)
+            QVERIFY2(right < theoryLeft, qPrintable(QStringLiteral("%1 ends at %2, theory at %3").arg(word).arg(right).arg(theoryLeft)));
+        const QString text = words.join(' ');
+        QVERIFY(text.contains(QStringLiteral("x(t)")));
+        QVERIFY(text.contains(QStringLiteral("x′(x)")));
+        QVERIFY(text.contains(QStringLiteral("тёмно-синий — построение 1")));
+        QVERIFY(text.contains(QStringLiteral("оливковый — построение 2")));
+    }
+
     // A file that cannot be written is a clear message, and nothing else
     // changes; cancelling the dialog does nothing at all.
     void anUnwritablePathIsAMessage_data()
@@ -273,6 +424,128 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QCOMPARE(f.w.logic().journal().runs().size(), size_t(1));
         QCOMPARE(f.w.logic().Colors.size(), size_t(3));
+    }
+
+    // On a nearly full disk each writer says so; the file it would have
+    // replaced stays as it was and nothing is left beside it.
+    void aFullDiskLeavesTheOldFile_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("picture") << 0 << "old.png";
+        QTest::addRow("svg") << 1 << "old.svg";
+        QTest::addRow("data") << 2 << "old.csv";
+        QTest::addRow("report") << 3 << "old.pdf";
+    }
+    void aFullDiskLeavesTheOldFile()
+    {
+        QFETCH(int, what);
+        QFETCH(QString, name);
+        CaseFixture<Child2Window> f;
+        f.unfocus();
+        f.display();
+        QTemporaryDir full;
+        const QString path = full.filePath(name);
+        writeText(path, "the old file\n");
+        bool ok = true;
+        {
+            const FileSizeLimit nearlyFull(512);
+            ok = write(f, what, path);
+        }
+        QVERIFY(!ok);
+        QCOMPARE(f.messages.texts, Texts{Messages::cannotWrite(path.toStdString())});
+        QCOMPARE(readBytes(path), QByteArray("the old file\n"));
+        QCOMPARE(QDir(full.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
+        // With room enough the same writer replaces the file.
+        f.messages.texts.clear();
+        QVERIFY(write(f, what, path));
+        QVERIFY(f.messages.texts.empty());
+        QVERIFY(readBytes(path).size() > 512);
+    }
+
+    // A device is written into, never replaced by a file.
+    void aDeviceIsWrittenInto()
+    {
+        CaseFixture<Child1Window> f;
+        f.unfocus();
+        f.display();
+        QVERIFY(f.w.graphTools().writeData(QStringLiteral("/dev/null")));
+        QVERIFY(!f.w.graphTools().writeData(QStringLiteral("/dev/full")));
+        QCOMPARE(f.messages.texts, Texts{Messages::cannotWrite("/dev/full")});
+        for (const char *device : {"/dev/null", "/dev/full"}) {
+            struct stat s {};
+            QVERIFY(stat(device, &s) == 0 && S_ISCHR(s.st_mode));
+        }
+    }
+
+    // The format follows the name: the name gets the extension of the
+    // format chosen, and the dialog does the same before it asks about
+    // overwriting.
+    void theNameFollowsTheFormat_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addRow("png typed as csv") << 0 << "c5.csv" << "c5.png";
+        QTest::addRow("svg typed as png") << 3 << "c5.PNG" << "c5.svg";
+        QTest::addRow("no extension") << 2 << "figure" << "figure.png";
+        QTest::addRow("a dot in the name") << 0 << "run 1.5" << "run 1.5.png";
+        QTest::addRow("the right one") << 3 << "c5.svg" << "c5.svg";
+    }
+    void theNameFollowsTheFormat()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        CaseFixture<Child1Window> f;
+        f.unfocus();
+        f.display();
+        QTemporaryDir own;
+        GraphMenu &tools = f.w.graphTools();
+        tools.askSavePath = [&](const QString &, const QStringList &filters, const QString &, QString *selected) {
+            *selected = filters[filter];
+            return own.filePath(typed);
+        };
+        tools.savePicture(f.w.view1());
+        QVERIFY(f.messages.texts.empty());
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{saved});
+        const QByteArray bytes = readBytes(own.filePath(saved));
+        QVERIFY(saved.endsWith("svg") ? bytes.startsWith("<?xml") : bytes.startsWith("\x89PNG"));
+
+        SaveDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"), own.path(), GraphMenu::pictureFilters(),
+                          QStringLiteral("talvin-case1.png"));
+        dialog.selectNameFilter(GraphMenu::pictureFilters()[filter]);
+        dialog.selectFile(QStringLiteral("new ") + typed);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QFileInfo(dialog.selectedFiles().value(0)).fileName(), QStringLiteral("new ") + saved);
+    }
+
+    // The next dialog opens in the folder of the last file really written.
+    void theLastFolderIsOneWrittenTo()
+    {
+        CaseFixture<Child1Window> f;
+        f.unfocus();
+        f.display();
+        QTemporaryDir good;
+        QSettings settings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
+        settings.setValue(QStringLiteral("lastFolder"), good.path());
+        settings.sync();
+        GraphMenu &tools = f.w.graphTools();
+        QString answer = QStringLiteral("/nonexistent-folder/c1.csv");
+        tools.askSavePath = [&](const QString &, const QStringList &filters, const QString &, QString *selected) {
+            *selected = filters[0];
+            return answer;
+        };
+        tools.saveData();
+        QCOMPARE(f.messages.texts, Texts{Messages::cannotWrite(answer.toStdString())});
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("lastFolder")).toString(), good.path());
+        QTemporaryDir other;
+        answer = other.filePath(QStringLiteral("c1.csv"));
+        tools.saveData();
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("lastFolder")).toString(), QFileInfo(other.path()).absoluteFilePath());
     }
 
     void theDialogsAnswerIsWhatIsSaved()

@@ -4,28 +4,59 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QImage>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "messages.h"
+
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
 struct Result {
     int status;
     QStringList stderrLines;
+    QByteArray out;
 };
 
-Result plot(const QStringList &arguments)
+// 'fileSizeLimit' > 0: the companion runs as on a nearly full disk, every
+// write past that many bytes of a file failing (as "ulimit -f" does, with
+// SIGXFSZ ignored so that the write returns its error).
+Result plot(const QStringList &arguments, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+    if (fileSizeLimit > 0)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(QStringLiteral(TALVIN_PLOT), arguments);
     if (!process.waitForFinished(60000))
         qFatal("talvin-plot did not finish");
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    return {process.exitCode(), err.split('\n', Qt::SkipEmptyParts)};
+    return {process.exitCode(), err.split('\n', Qt::SkipEmptyParts), process.readAllStandardOutput()};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+bool isCharacterDevice(const char *path)
+{
+    struct stat s {};
+    return stat(path, &s) == 0 && S_ISCHR(s.st_mode);
 }
 
 QJsonObject readJson(const QString &path)
@@ -306,19 +337,132 @@ private slots:
         QTest::addRow("unknown command") << QStringList{"2", "draw"};
         QTest::addRow("inc outside case 5") << QStringList{"4", "inc"};
         QTest::addRow("an option without its file") << QStringList{"1", "--csv"};
-        QTest::addRow("an unwritable file") << QStringList{"1", "--json", "/nonexistent/dir/x.json"};
-        QTest::addRow("an unwritable picture") << QStringList{"1", "--png", "/nonexistent/dir/x.png"};
-        QTest::addRow("an unwritable figure") << QStringList{"1", "--svg", "/nonexistent/dir/x.svg"};
-        QTest::addRow("an unwritable report") << QStringList{"1", "--report", "/nonexistent/dir/x.pdf"};
+        QTest::addRow("an option joined to its file") << QStringList{"1", "--json=x.json"};
+        QTest::addRow("an unknown option") << QStringList{"1", "--jsn", "x.json"};
+        QTest::addRow("one file for two outputs") << QStringList{"1", "--json", "f", "--csv", "f"};
+        QTest::addRow("one file by two names") << QStringList{"1", "--json", "f", "--csv", "./f"};
+        QTest::addRow("standard output twice") << QStringList{"1", "--json", "-", "--csv", "-"};
+        QTest::addRow("one option twice") << QStringList{"1", "--svg", "a.svg", "--svg", "b.svg"};
+        QTest::addRow("a picture named as another format") << QStringList{"1", "--png", "p.jpg"};
+        QTest::addRow("views named as a figure") << QStringList{"1", "--views-png", "v.svg"};
+        QTest::addRow("a figure without its extension") << QStringList{"1", "--svg", "figure"};
+        QTest::addRow("a report named as a picture") << QStringList{"1", "--report", "r.png"};
     }
     void badCommandLines()
     {
         QFETCH(QStringList, arguments);
-        const Result r = plot(arguments);
+        QTemporaryDir here;
+        QProcess process;
+        process.setWorkingDirectory(here.path());
+        process.start(QStringLiteral(TALVIN_PLOT), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith("talvin-plot: "));
+        QVERIFY(lines[0].contains("usage: talvin-plot CASE"));
+        // Refused before anything is written.
+        QCOMPARE(QDir(here.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void anOptionJoinedToItsFileSaysHowToWriteIt()
+    {
+        const Result r = plot({"1", "--json=x.json"});
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.stderrLines.size(), 1);
-        QVERIFY(r.stderrLines[0].startsWith("talvin-plot: "));
-        QVERIFY(r.stderrLines[0].contains("usage: talvin-plot CASE"));
+        QVERIFY2(r.stderrLines.value(0).contains("options take their file as the next argument"),
+                 qPrintable(r.stderrLines.value(0)));
+    }
+
+    void helpPrintsTheUsage()
+    {
+        const Result r = plot({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.stderrLines.isEmpty());
+        QVERIFY(r.out.startsWith("usage: talvin-plot CASE"));
+    }
+
+    // An output that cannot be written is the window's message, status 2;
+    // the other outputs are still written.
+    void anUnwritableFileIsTheWindowsMessage_data()
+    {
+        QTest::addColumn<QString>("option");
+        for (const char *option : {"--json", "--csv", "--png", "--svg", "--report", "--views-png"})
+            QTest::addRow("%s", option) << QString::fromLatin1(option);
+    }
+    void anUnwritableFileIsTheWindowsMessage()
+    {
+        QFETCH(QString, option);
+        const QString suffix = option == "--report" ? "pdf" : option.endsWith("png") ? "png" : option.mid(2);
+        const QString path = "/nonexistent/dir/x." + suffix;
+        const QString other = option == "--json" ? "--csv" : "--json";
+        const Result r = plot({"1", option, path, other, file("other")});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.stderrLines, QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite(path.toStdString()))});
+        QVERIFY(QFile::exists(file("other")));
+    }
+
+    // On a nearly full disk every output fails as a message and status 2, and
+    // the file it would have replaced stays as it was, with no file left aside.
+    void aFullDiskLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("json") << "--json" << "out.json";
+        QTest::addRow("csv") << "--csv" << "out.csv";
+        QTest::addRow("png") << "--png" << "out.png";
+        QTest::addRow("svg") << "--svg" << "out.svg";
+        QTest::addRow("report") << "--report" << "out.pdf";
+        QTest::addRow("views-png") << "--views-png" << "out.png";
+    }
+    void aFullDiskLeavesTheOldFile()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QTemporaryDir full;
+        const QString path = full.filePath(name);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old file\n");
+        }
+        const Result r = plot({"4", option, path}, 512);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.stderrLines, QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite(path.toStdString()))});
+        QCOMPARE(contents(path), QByteArray("the old file\n"));
+        QCOMPARE(QDir(full.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
+        // With room enough the same command writes the file.
+        QCOMPARE(plot({"4", option, path}).status, 0);
+        QVERIFY(contents(path).size() > 512);
+    }
+
+    // A device stays a device: written into, never replaced by a file.
+    void aDeviceIsWrittenInto()
+    {
+        Result r = plot({"1", "--json", "/dev/null"});
+        QCOMPARE(r.status, 0);
+        r = plot({"1", "--png", "/dev/null"}); // no extension asked of a device
+        QCOMPARE(r.status, 0);
+        QVERIFY(isCharacterDevice("/dev/null"));
+        r = plot({"1", "--json", "/dev/full"});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.stderrLines, QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite("/dev/full"))});
+        QVERIFY(isCharacterDevice("/dev/full"));
+    }
+
+    // "-" is standard output, for a pipe.
+    void aDashIsStandardOutput()
+    {
+        Result r = plot({"2", "--json", "-", "--csv", file("s.csv")});
+        QCOMPARE(r.status, 0);
+        QJsonParseError error{};
+        const QJsonObject json = QJsonDocument::fromJson(r.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(json["case"].toInt(), 2);
+        QCOMPARE(json["views"].toArray().size(), 2);
+        QVERIFY(!QFile::exists("-"));
+        r = plot({"2", "--csv", "-"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, contents(file("s.csv")));
     }
 };
 
