@@ -79,6 +79,21 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
     paintCrosshair(painter);
 }
 
+namespace {
+
+// The box of words Qt shows for the readout, while it is up.
+QWidget *readoutBox()
+{
+    if (!QToolTip::isVisible())
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<ReadoutPoint> ImgGraphView::liveReadout()
 {
     if (!m_point || !m_readout)
@@ -155,16 +170,6 @@ void ImgGraphView::showReadout()
     QToolTip::showText(mapToGlobal(*at + QPoint(12, 12)), readoutText(), this);
     if (QWidget *box = readoutBox())
         keepInsideWindow(box, *at);
-}
-
-QWidget *ImgGraphView::readoutBox()
-{
-    if (!QToolTip::isVisible())
-        return nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible())
-            return w;
-    return nullptr;
 }
 
 void ImgGraphView::keepInsideWindow(QWidget *box, QPoint at)

@@ -45,8 +45,6 @@ public:
     QString readoutText();
     // The snapped point in the widget, when there is one.
     std::optional<QPoint> readoutPixel();
-    // The box that shows the readout's words, while it is up.
-    static QWidget *readoutBox();
 
 signals:
     // A right click or the context-menu key over the view.

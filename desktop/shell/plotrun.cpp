@@ -102,6 +102,25 @@ bool writeOutput(const std::string &file, const QByteArray &bytes)
            std::fflush(stdout) == 0;
 }
 
+// Runs the script's window and writes its outputs; 2 when one cannot be written.
+int runScript(const PlotScript &script, const std::vector<std::string> &messages)
+{
+    const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
+    // The edits show what was typed, as on the picture of a user's window.
+    runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
+        window->editOfTag(tag)->setText(QString::fromStdString(text));
+    });
+    const PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    int status = 0;
+    for (const auto &[option, file] : script.outputs) {
+        if (!writeOutput(file, outputOf(option, *window, data))) {
+            std::fprintf(stderr, "talvin-plot: %s\n", Messages::cannotWrite(file).c_str());
+            status = 2;
+        }
+    }
+    return status;
+}
+
 } // namespace
 
 int runPlot(const QStringList &arguments)
@@ -114,24 +133,10 @@ int runPlot(const QStringList &arguments)
         for (const QString &a : arguments)
             args.push_back(a.toStdString());
         const PlotScript script = parsePlotScript(args);
-        if (script.help) {
+        if (script.help)
             std::printf("%s\n", PlotUsage.c_str());
-            setMessageSink(previous);
-            return 0;
-        }
-        const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
-        // The edits show what was typed, as on the picture of a user's window.
-        runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
-            window->editOfTag(tag)->setText(QString::fromStdString(text));
-        });
-        const PlotData data =
-            plotDataOf(window->engine(), window->windowTitle().toStdString(), messages.texts);
-        for (const auto &[option, file] : script.outputs) {
-            if (!writeOutput(file, outputOf(option, *window, data))) {
-                std::fprintf(stderr, "talvin-plot: %s\n", Messages::cannotWrite(file).c_str());
-                status = 2;
-            }
-        }
+        else
+            status = runScript(script, messages.texts);
     } catch (const BadCommandLine &bad) {
         std::fprintf(stderr, "talvin-plot: %s; %s\n", bad.what(), PlotUsage.c_str());
         status = 2;

@@ -4,7 +4,8 @@
 
 std::string curveName(const AxisNames &names)
 {
-    const std::string &v = names.vertical;
+    // The velocity as the window's label writes it, with a dot.
+    const std::string v = names.vertical == "x′" ? "ẋ" : names.vertical;
     if (v.size() > 2 && v.front() == '|' && v.back() == '|')
         return v.substr(0, v.size() - 1) + "(" + names.horizontal + ")|";
     return v + "(" + names.horizontal + ")";

@@ -40,5 +40,5 @@ struct ReportContent {
 // 'date' as the face writes today's date in Russian.
 ReportContent reportOf(CaseWindow &window, const std::string &title, const std::string &date);
 
-// "x(t)" from the axes t and x; "|B(ω)|" from ω and |B|.
+// "x(t)" from the axes t and x; "ẋ(x)" from x and x′; "|B(ω)|" from ω and |B|.
 std::string curveName(const AxisNames &names);

@@ -99,6 +99,15 @@ bool write(Fixture &f, int what, const QString &path)
                        : tools.writeReportFile(path);
 }
 
+// The box of words Qt shows for a tooltip, while it is up.
+QWidget *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 template <class Window>
 void readoutBoxInsideWindow()
 {
@@ -110,7 +119,7 @@ void readoutBoxInsideWindow()
     ImgGraphView *view = f.w.graphViews().back();
     QTest::mouseMove(view, QPoint(view->width() - 12, view->height() / 2));
     QCoreApplication::processEvents();
-    const QWidget *box = ImgGraphView::readoutBox();
+    const QWidget *box = shownToolTip();
     QVERIFY(box);
     QVERIFY2(view->readoutText().contains(QStringLiteral(" (тёмно-синий)")) ||
                  view->readoutText().contains(QStringLiteral(" (красный)")),
@@ -392,7 +401,7 @@ private slots:
             QVERIFY2(right < theoryLeft, qPrintable(QStringLiteral("%1 ends at %2, theory at %3").arg(word).arg(right).arg(theoryLeft)));
         const QString text = words.join(' ');
         QVERIFY(text.contains(QStringLiteral("x(t)")));
-        QVERIFY(text.contains(QStringLiteral("x′(x)")));
+        QVERIFY(text.contains(QStringLiteral("ẋ(x)")));
         QVERIFY(text.contains(QStringLiteral("тёмно-синий — построение 1")));
         QVERIFY(text.contains(QStringLiteral("оливковый — построение 2")));
     }
@@ -511,7 +520,17 @@ private slots:
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{saved});
         const QByteArray bytes = readBytes(own.filePath(saved));
         QVERIFY(saved.endsWith("svg") ? bytes.startsWith("<?xml") : bytes.startsWith("\x89PNG"));
+    }
 
+    // Qt's dialog gives the name its extension before it asks about
+    // overwriting a file.
+    void theDialogFitsTheName_data() { theNameFollowsTheFormat_data(); }
+    void theDialogFitsTheName()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir own;
         SaveDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"), own.path(), GraphMenu::pictureFilters(),
                           QStringLiteral("talvin-case1.png"));
         dialog.selectNameFilter(GraphMenu::pictureFilters()[filter]);

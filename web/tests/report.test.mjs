@@ -49,7 +49,7 @@ describe('the printable report', () => {
   const cases = [
     { args: ['3', 'view', 'F=0.5', 'view'], captions: ['x(t)', '|B(ω)|'],
       key: ['тёмно-синий — построение 1', 'оливковый — построение 2'] },
-    { args: ['1', 'n=1', 'view'], captions: ['x(t)', 'x′(x)'], key: ['тёмно-синий — построение 1'] },
+    { args: ['1', 'n=1', 'view'], captions: ['x(t)', 'ẋ(x)'], key: ['тёмно-синий — построение 1'] },
     { args: ['5'], captions: ['x(t), y(t)'], key: ['тёмно-синий — x(t)', 'красный — y(t)'] },
   ];
   for (const { args, captions, key } of cases) {
