@@ -42,6 +42,18 @@ std::vector<std::string> namesOf(const CaseWindow &window, std::size_t view, con
     return names;
 }
 
+// What a curve of a colour that is no run's own shows: cases 3 and 4 draw
+// the motion of x(t) with its two parts in fixed colours.
+std::string curveRole(const CaseWindow &window, std::size_t view, TColor colour)
+{
+    if ((window.number() != 3 && window.number() != 4) || view != 0)
+        return {};
+    return colour == clFuchsia ? "x(t)"
+           : colour == clBlue  ? "вынужденные колебания"
+           : colour == clGreen ? "свободные колебания"
+                               : "";
+}
+
 std::string joined(const std::vector<std::string> &parts)
 {
     std::string out;
@@ -60,31 +72,30 @@ ReportContent reportOf(CaseWindow &window, const std::string &title, const std::
     const std::vector<TImgGraph *> views = window.views();
     const std::vector<RunRecord> &runs = window.journal().runs();
 
-    // The key: each colour drawn, named by its runs, or by its curve where
-    // one view holds curves of different quantities.
-    std::vector<TColor> colours;
-    std::vector<std::vector<std::string>> labels;
+    // The key: each run's colour, then every other colour drawn, named by
+    // what its curve shows. Where one view holds curves of different
+    // quantities (case 5: the load's x(t), the damper's y(t)), each colour
+    // is named by its curve alone.
+    std::vector<std::vector<std::string>> names;
+    bool byCurve = false;
     for (std::size_t v = 0; v < views.size(); ++v) {
-        const std::vector<TColor> drawn = coloursOf(*views[v]);
-        const std::vector<std::string> names = namesOf(window, v, drawn);
-        report.figures.push_back({v, joined(names)});
-        for (const TColor c : drawn) {
-            const std::size_t at = std::size_t(std::find(colours.begin(), colours.end(), c) - colours.begin());
-            if (at == colours.size()) {
-                colours.push_back(c);
-                labels.emplace_back();
-            }
-            if (names.size() > 1)
-                addOnce(labels[at], curveName(window.axisNames(v, c)));
+        names.push_back(namesOf(window, v, coloursOf(*views[v])));
+        report.figures.push_back({v, joined(names.back())});
+        byCurve = byCurve || names.back().size() > 1;
+    }
+    std::vector<TColor> named;
+    for (std::size_t r = 0; r < runs.size() && !byCurve; ++r) {
+        named.push_back(runs[r].colour);
+        report.key.push_back({runs[r].colour, colourName(runs[r].colour) + " — построение " + std::to_string(r + 1)});
+    }
+    for (std::size_t v = 0; v < views.size(); ++v)
+        for (const TColor c : coloursOf(*views[v])) {
+            const std::string role = byCurve ? curveName(window.axisNames(v, c)) : curveRole(window, v, c);
+            if (role.empty() || std::find(named.begin(), named.end(), c) != named.end())
+                continue;
+            named.push_back(c);
+            report.key.push_back({c, colourName(c) + " — " + role});
         }
-    }
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        if (labels[i].empty())
-            for (std::size_t r = 0; r < runs.size(); ++r)
-                if (runs[r].colour == colours[i])
-                    labels[i].push_back("построение " + std::to_string(r + 1));
-        report.key.push_back({colours[i], colourName(colours[i]) + (labels[i].empty() ? "" : " — " + joined(labels[i]))});
-    }
 
     report.runsHeading = runs.empty() ? "Построений нет: ни одно отображение не выполнено после очистки."
                                       : "Построения";

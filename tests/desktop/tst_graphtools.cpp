@@ -472,19 +472,29 @@ private slots:
         QVERIFY(readBytes(path).size() > 512);
     }
 
-    // A device is written into, never replaced by a file.
-    void aDeviceIsWrittenInto()
+    // A pipe is written into, never replaced by a file. (A named pipe of its
+    // own, so that a fault can harm no device of the machine.)
+    void aPipeIsWrittenInto()
     {
         CaseFixture<Child1Window> f;
         f.unfocus();
         f.display();
-        QVERIFY(f.w.graphTools().writeData(QStringLiteral("/dev/null")));
-        QVERIFY(!f.w.graphTools().writeData(QStringLiteral("/dev/full")));
-        QCOMPARE(f.messages.texts, Texts{Messages::cannotWrite("/dev/full")});
-        for (const char *device : {"/dev/null", "/dev/full"}) {
-            struct stat s {};
-            QVERIFY(stat(device, &s) == 0 && S_ISCHR(s.st_mode));
-        }
+        QTemporaryDir own;
+        const QString pipe = own.filePath(QStringLiteral("pipe.csv"));
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QProcess reader;
+        reader.start(QStringLiteral("cat"), {pipe});
+        QVERIFY(reader.waitForStarted());
+        const bool ok = f.w.graphTools().writeData(pipe);
+        const bool read = reader.waitForFinished(10000);
+        if (!read)
+            reader.kill();
+        QVERIFY(ok);
+        QVERIFY(f.messages.texts.empty());
+        struct stat s {};
+        QVERIFY(stat(QFile::encodeName(pipe).constData(), &s) == 0 && S_ISFIFO(s.st_mode));
+        QVERIFY2(read, "the writer never opened the pipe");
+        QVERIFY(reader.readAllStandardOutput().startsWith("view,op,colour,width,x,y\n"));
     }
 
     // The format follows the name: the name gets the extension of the

@@ -53,11 +53,7 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
-bool isCharacterDevice(const char *path)
-{
-    struct stat s {};
-    return stat(path, &s) == 0 && S_ISCHR(s.st_mode);
-}
+
 
 QJsonObject readJson(const QString &path)
 {
@@ -435,18 +431,25 @@ private slots:
         QVERIFY(contents(path).size() > 512);
     }
 
-    // A device stays a device: written into, never replaced by a file.
-    void aDeviceIsWrittenInto()
+    // A pipe stays a pipe: written into, never replaced by a file. (A named
+    // pipe of its own, so that a fault can harm no device of the machine.)
+    void aPipeIsWrittenInto()
     {
-        Result r = plot({"1", "--json", "/dev/null"});
+        const QString pipe = file("pipe.svg");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QProcess reader;
+        reader.start(QStringLiteral("cat"), {pipe});
+        QVERIFY(reader.waitForStarted());
+        const Result r = plot({"1", "--json", pipe});
+        const bool read = reader.waitForFinished(10000);
+        if (!read)
+            reader.kill();
         QCOMPARE(r.status, 0);
-        r = plot({"1", "--png", "/dev/null"}); // no extension asked of a device
-        QCOMPARE(r.status, 0);
-        QVERIFY(isCharacterDevice("/dev/null"));
-        r = plot({"1", "--json", "/dev/full"});
-        QCOMPARE(r.status, 2);
-        QCOMPARE(r.stderrLines, QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite("/dev/full"))});
-        QVERIFY(isCharacterDevice("/dev/full"));
+        struct stat s {};
+        QVERIFY(stat(QFile::encodeName(pipe).constData(), &s) == 0 && S_ISFIFO(s.st_mode));
+        QVERIFY2(read, "the companion never opened the pipe");
+        QCOMPARE(QJsonDocument::fromJson(reader.readAllStandardOutput()).object()["case"].toInt(), 1);
+        QFile::remove(pipe);
     }
 
     // "-" is standard output, for a pipe.
