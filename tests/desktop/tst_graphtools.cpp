@@ -487,8 +487,10 @@ private slots:
         QVERIFY(reader.waitForStarted());
         const bool ok = f.w.graphTools().writeData(pipe);
         const bool read = reader.waitForFinished(10000);
-        if (!read)
+        if (!read) {
             reader.kill();
+            reader.waitForFinished();
+        }
         QVERIFY(ok);
         QVERIFY(f.messages.texts.empty());
         struct stat s {};

@@ -442,8 +442,10 @@ private slots:
         QVERIFY(reader.waitForStarted());
         const Result r = plot({"1", "--json", pipe});
         const bool read = reader.waitForFinished(10000);
-        if (!read)
+        if (!read) {
             reader.kill();
+            reader.waitForFinished();
+        }
         QCOMPARE(r.status, 0);
         struct stat s {};
         QVERIFY(stat(QFile::encodeName(pipe).constData(), &s) == 0 && S_ISFIFO(s.st_mode));
