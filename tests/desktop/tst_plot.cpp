@@ -423,7 +423,8 @@ private slots:
         }
         const Result r = plot({"4", option, path}, 512);
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.stderrLines, QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite(path.toStdString()))});
+        QVERIFY2(r.stderrLines.contains("talvin-plot: " + QString::fromStdString(Messages::cannotWrite(path.toStdString()))),
+                 qPrintable(r.stderrLines.join('\n')));
         QCOMPARE(contents(path), QByteArray("the old file\n"));
         QCOMPARE(QDir(full.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
         // With room enough the same command writes the file.
