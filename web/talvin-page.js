@@ -639,9 +639,11 @@ function openReport(panel) {
     .figures { display: flex; gap: 4mm } figure { margin: 8px 0; flex: 1 1 0; min-width: 0 }
     figcaption { font-weight: bold } figure img { image-rendering: pixelated; width: 100% }
     .key { display: flex; flex-wrap: wrap; gap: 2px 16px; margin: 4px 0 }
-    table { border-collapse: collapse; width: 100% } th, td { text-align: left; vertical-align: top; padding: 1px 6px }
+    table { border-collapse: collapse; width: 100%; font-size: inherit }
+    th, td { text-align: left; vertical-align: top; padding: 1px 6px }
     .run { padding-top: 8px } .swatch { display: inline-block; width: 10px; height: 10px; margin-right: 6px }
-    @page { size: A4; margin: 0 } @media print { button { display: none } }`;
+    @page { size: A4; margin: 0 } @media print { button { display: none } }
+    @media screen and (max-width: 600px) { body { margin: 4mm } .figures { flex-direction: column } }`;
   doc.head.appendChild(style);
   const el = (tag, text, className) => {
     const e = doc.createElement(tag);
