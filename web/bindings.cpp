@@ -9,17 +9,34 @@
 #include "plotscript.h"
 #include "plotsvg.h"
 #include "readout.h"
+#include "reportcontent.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 using emscripten::val;
+
+// A row of a table of quantities, and under it, when there is one, the note on
+// why the measurement differs from the theory as a row of one cell.
+static void pushRow(val &rows, const std::array<std::string, 4> &cells, const std::string &note)
+{
+    val row = val::array();
+    for (const std::string &cell : cells)
+        row.call<void>("push", cell);
+    rows.call<void>("push", row);
+    if (!note.empty()) {
+        val why = val::array();
+        why.call<void>("push", note);
+        rows.call<void>("push", why);
+    }
+}
 
 // One case window of the page. The face object answers which edit has the
 // focus (activeEdit() -> {tag, text} or null), shows the busy label
@@ -62,6 +79,8 @@ public:
         PlotScript script;
         try {
             script = parsePlotScript(all);
+            if (script.help)
+                throw BadCommandLine(PlotUsage);
         } catch (const BadCommandLine &bad) {
             return dump ? errorJson(bad.what()) : std::string();
         }
@@ -121,23 +140,55 @@ public:
             r.set("colour", colourText(run.colour));
             r.set("heading", JournalText::heading(i + 1, run));
             val rows = val::array();
-            for (const Quantity &q : run.quantities) {
-                val row = val::array();
-                row.call<void>("push", q.name, JournalText::measured(q), JournalText::theory(q),
-                               JournalText::difference(q));
-                rows.call<void>("push", row);
-                // Why the measurement differs from the theory: a row of one cell.
-                if (!JournalText::note(q).empty()) {
-                    val why = val::array();
-                    why.call<void>("push", JournalText::note(q));
-                    rows.call<void>("push", why);
-                }
-            }
+            for (const Quantity &q : run.quantities)
+                pushRow(rows, {q.name, JournalText::measured(q), JournalText::theory(q), JournalText::difference(q)},
+                        JournalText::note(q));
             r.set("rows", rows);
             r.set("tuning", JournalText::tuning(run));
             runs.call<void>("push", r);
         }
         return runs;
+    }
+
+    // The printable report as the desktop's PDF holds it: caption, date line,
+    // figures with their captions, the colour key, and the runs.
+    val report(const std::string &title, const std::string &date)
+    {
+        const ReportContent content = reportOf(*m_window, title, date);
+        val out = val::object();
+        out.set("title", content.title);
+        out.set("subtitle", content.subtitle);
+        val figures = val::array();
+        for (const ReportFigure &f : content.figures) {
+            val figure = val::object();
+            figure.set("view", int(f.view));
+            figure.set("caption", f.caption);
+            figures.call<void>("push", figure);
+        }
+        out.set("figures", figures);
+        val key = val::array();
+        for (const ReportKeyEntry &k : content.key) {
+            val entry = val::object();
+            entry.set("colour", colourText(k.colour));
+            entry.set("text", k.text);
+            key.call<void>("push", entry);
+        }
+        out.set("key", key);
+        out.set("runsHeading", content.runsHeading);
+        val runs = val::array();
+        for (const ReportRun &r : content.runs) {
+            val run = val::object();
+            run.set("colour", colourText(r.colour));
+            run.set("heading", r.heading);
+            val rows = val::array();
+            for (const ReportRow &row : r.rows)
+                pushRow(rows, row.cells, row.note);
+            run.set("rows", rows);
+            run.set("tuning", r.tuning);
+            runs.call<void>("push", run);
+        }
+        out.set("runs", runs);
+        return out;
     }
 
     // The window's data as the companion writes it.
@@ -185,7 +236,11 @@ val plotCheck(const std::vector<std::string> &arguments)
 {
     val out = val::object();
     try {
-        out.set("caseNumber", parsePlotScript(arguments).caseNumber);
+        const PlotScript script = parsePlotScript(arguments);
+        if (script.help)
+            out.set("error", PlotUsage);
+        else
+            out.set("caseNumber", script.caseNumber);
     } catch (const BadCommandLine &bad) {
         out.set("error", std::string(bad.what()));
     }
@@ -244,7 +299,8 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("csv", &WebCase::csv)
         .function("svg", &WebCase::svg)
         .function("readout", &WebCase::readout)
-        .function("journal", &WebCase::journal);
+        .function("journal", &WebCase::journal)
+        .function("report", &WebCase::report);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

@@ -665,37 +665,86 @@ function showJournal(panel) {
   if (lastInput === 'keyboard') focusWindow(panel.journalWindow.win);
 }
 
-// A printable page: the caption, the date, the views, each run's parameters
-// and the table of measured against theoretical values.
+// A printable page with the content of the desktop's PDF report, as the
+// engine describes it: the caption, the date, each view under its caption,
+// the colour key, each run's parameters and the table of measured against
+// theoretical values.
 function openReport(panel) {
   const report = window.open('', '_blank');
   if (!report) {
     messageBox('Ошибка', 'Браузер не открыл окно отчёта: разрешите всплывающие окна для этой страницы.');
     return;
   }
+  const date = new Date().toLocaleDateString('ru-RU', { day: 'numeric', month: 'long', year: 'numeric' }).replace(/\s*г\.$/, '');
+  const content = panel.engine.report(panel.title, date);
   const doc = report.document;
-  doc.title = panel.title;
+  doc.title = content.title;
   const style = doc.createElement('style');
-  style.textContent = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 18mm; }
-    h1 { font-size: 18px; margin: 0 } img { image-rendering: pixelated; width: 48%; margin: 8px 1% 8px 0 }
-    table { border-collapse: collapse; width: 100% } th, td { text-align: left; padding: 1px 6px }
-    .run { font-weight: bold; padding-top: 8px } .swatch { display: inline-block; width: 10px; height: 10px; margin-right: 6px }
-    @page { size: A4; margin: 0 } @media print { button { display: none } }`;
+  style.textContent = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 18mm;
+      -webkit-print-color-adjust: exact; print-color-adjust: exact }
+    h1 { font-size: 18px; margin: 0 } h2 { font-size: 14px; margin: 12px 0 4px }
+    .figures { display: flex; gap: 4mm } figure { margin: 8px 0; flex: 1 1 0; min-width: 0 }
+    figcaption { font-weight: bold } figure img { image-rendering: pixelated; width: 100% }
+    .key { display: flex; flex-wrap: wrap; gap: 2px 16px; margin: 4px 0 }
+    table { border-collapse: collapse; width: 100%; font-size: inherit }
+    th, td { text-align: left; vertical-align: top; padding: 1px 6px }
+    .run { padding-top: 8px } .swatch { display: inline-block; width: 10px; height: 10px; margin-right: 6px }
+    @page { size: A4; margin: 0 } @media print { button { display: none } }
+    @media screen and (max-width: 600px) { body { margin: 4mm } .figures { flex-direction: column } }`;
   doc.head.appendChild(style);
-  const h1 = doc.createElement('h1');
-  h1.textContent = panel.title;
-  const date = doc.createElement('p');
-  date.textContent = `Тальвин, случай ${panel.number} · ${new Date().toLocaleDateString('ru-RU', { day: 'numeric', month: 'long', year: 'numeric' })}`;
-  const print = doc.createElement('button');
-  print.textContent = 'Печать';
+  const el = (tag, text, className) => {
+    const e = doc.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    if (className) e.className = className;
+    return e;
+  };
+  const swatch = (colour) => {
+    const s = el('span', undefined, 'swatch');
+    s.style.background = colour;
+    return s;
+  };
+  const print = el('button', 'Печать');
   print.onclick = () => report.print();
-  doc.body.append(h1, date, print, doc.createElement('br'));
-  panel.views.forEach((_, i) => {
-    const img = doc.createElement('img');
-    img.src = enlarged(panel, i, 4).toDataURL('image/png');
-    doc.body.appendChild(img);
-  });
-  doc.body.appendChild(journalTable(panel, doc));
+  doc.body.append(el('h1', content.title), el('p', content.subtitle), print);
+  const figures = el('div', undefined, 'figures');
+  for (const f of content.figures) {
+    const figure = el('figure');
+    const img = el('img');
+    img.src = enlarged(panel, f.view, 4).toDataURL('image/png');
+    img.alt = f.caption;
+    figure.append(el('figcaption', f.caption), img);
+    figures.appendChild(figure);
+  }
+  const key = el('div', undefined, 'key');
+  for (const k of content.key) {
+    const entry = el('span');
+    entry.append(swatch(k.colour), k.text);
+    key.appendChild(entry);
+  }
+  doc.body.append(figures, key, el('h2', content.runsHeading));
+  if (!content.runs.length) return;
+  const table = el('table', undefined, 'journal');
+  for (const run of content.runs) {
+    const title = table.insertRow().insertCell();
+    title.colSpan = 4;
+    title.className = 'run';
+    title.append(swatch(run.colour), run.heading);
+    if (run.rows.length) {
+      const head = table.insertRow();
+      Talvin.journalHeads().forEach((h) => head.appendChild(el('th', h)));
+    }
+    for (const row of run.rows) {
+      const tr = table.insertRow();
+      row.forEach((cell) => { tr.insertCell().textContent = cell; });
+      if (row.length === 1) tr.cells[0].colSpan = 4; // a note under its quantity
+    }
+    if (run.tuning) {
+      const t = table.insertRow().insertCell();
+      t.colSpan = 4;
+      t.textContent = run.tuning;
+    }
+  }
+  doc.body.appendChild(table);
 }
 
 // Alt+← and Alt+→ move the readout of the view under the mouse along its curve.

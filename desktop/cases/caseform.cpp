@@ -129,7 +129,11 @@ QLineEdit *CaseForm::editOfTag(int tag) const
 
 std::optional<EditText> CaseForm::activeEdit() const
 {
-    const auto *edit = qobject_cast<QLineEdit *>(focusWidget());
+    const QWidget *focused = focusWidget();
+    // The menu bar holds the focus after a menu was closed with Escape; the
+    // edit it came from is still the one being typed into.
+    const QLineEdit *edit =
+        focused && focused == menuBar() ? m_leftEdit.data() : qobject_cast<const QLineEdit *>(focused);
     if (!edit)
         return std::nullopt;
     const int tag = edit->property("tag").toInt();
@@ -149,20 +153,33 @@ bool CaseForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // Leaving an edit for another control of this window is an exit; opening a
-    // menu or switching to another window is not.
-    if (event->type() == QEvent::FocusOut) {
+    // menu or switching to another window is not, until the focus goes on
+    // from there to another edit.
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (edit && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         const QWidget *next = QApplication::focusWidget();
         const bool exit = reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-                          reason != Qt::ActiveWindowFocusReason && next && next->window() == this;
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (exit && edit) {
-            // Handled after the focus change has finished, so the message box and
-            // the focus given back never interleave with it.
-            QMetaObject::invokeMethod(this, [this, edit] { EditExit(edit); }, Qt::QueuedConnection);
-        }
+                          reason != Qt::ActiveWindowFocusReason && next && next->window() == this &&
+                          next != menuBar();
+        m_leftEdit = exit ? nullptr : edit;
+        if (exit)
+            exitLater(edit);
+    }
+    if (edit && event->type() == QEvent::FocusIn && m_leftEdit) {
+        QLineEdit *left = m_leftEdit;
+        m_leftEdit = nullptr;
+        if (left != edit)
+            exitLater(left);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CaseForm::exitLater(QLineEdit *edit)
+{
+    // Handled after the focus change has finished, so the message box and
+    // the focus given back never interleave with it.
+    QMetaObject::invokeMethod(this, [this, edit] { EditExit(edit); }, Qt::QueuedConnection);
 }
 
 void CaseForm::EditExit(QLineEdit *edit)

@@ -9,6 +9,7 @@
 #include "messagebox.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
 
@@ -64,6 +65,7 @@ private:
     // view under the mouse, which never takes the focus from the edits.
     void bindGraphKeys();
     void showGraphMenu(ImgGraphView *view, QPoint globalPosition);
+    void exitLater(QLineEdit *edit);
 
     CaseWindow *m_engine = nullptr;
     WindowMessages m_messages{this};
@@ -71,4 +73,7 @@ private:
     std::vector<ImgGraphView *> m_views;
     GraphMenu *m_tools = nullptr;
     std::map<Command, QAction *> m_actions;
+    // The edit left for the menu bar, a menu or another window: the focus may
+    // come back to it, or go on to another edit, which is then its exit.
+    QPointer<QLineEdit> m_leftEdit;
 };

@@ -8,13 +8,12 @@
 #include "plotdata.h"
 #include "plotsvg.h"
 #include "report.h"
+#include "savedialog.h"
 #include "savefile.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -24,31 +23,21 @@ namespace {
 const QString PictureOfView = QStringLiteral("Рисунок графика");
 const QString PictureOfWindow = QStringLiteral("Рисунок окна");
 
-// The suffix a name filter asks for: "png" from "… (*.png)".
-QString suffixOf(const QString &filter)
+const QString LastFolder = QStringLiteral("lastFolder");
+
+QSettings settings()
 {
-    return filter.section(QStringLiteral("*."), 1).section(')', 0, 0);
+    return QSettings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
 }
 
 QString askWithDialog(QWidget *parent, const QString &title, const QStringList &filters,
                       const QString &name, QString *selected)
 {
-    QSettings settings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
-    const QString folder = settings.value(QStringLiteral("lastFolder"), QDir::homePath()).toString();
-    QFileDialog dialog(parent, title, folder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-    dialog.selectFile(name);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &f) { dialog.setDefaultSuffix(suffixOf(f)); });
+    SaveDialog dialog(parent, title, settings().value(LastFolder, QDir::homePath()).toString(), filters, name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     *selected = dialog.selectedNameFilter();
-    const QString path = dialog.selectedFiles().first();
-    settings.setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
-    return path;
+    return dialog.selectedFiles().first();
 }
 
 } // namespace
@@ -108,11 +97,17 @@ void GraphMenu::copyPicture(ImgGraphView *view)
     QApplication::clipboard()->setImage(viewPicture(*view, 1));
 }
 
+QString GraphMenu::ask(const QString &title, const QStringList &filters, const QString &suffix, QString *filter)
+{
+    *filter = filters.value(0);
+    const QString path = askSavePath(title, filters, fileName(suffix), filter);
+    return path.isEmpty() ? path : SaveDialog::withSuffix(path, SaveDialog::suffixOf(*filter));
+}
+
 void GraphMenu::savePicture(ImgGraphView *view)
 {
     QString filter;
-    const QString path =
-        askSavePath(QStringLiteral("Сохранить рисунок"), pictureFilters(), fileName("png"), &filter);
+    const QString path = ask(QStringLiteral("Сохранить рисунок"), pictureFilters(), "png", &filter);
     if (!path.isEmpty())
         writePicture(view, path, filter);
 }
@@ -120,8 +115,7 @@ void GraphMenu::savePicture(ImgGraphView *view)
 void GraphMenu::saveData()
 {
     QString filter;
-    const QString path = askSavePath(QStringLiteral("Сохранить данные"),
-                                     {QStringLiteral("Данные CSV (*.csv)")}, fileName("csv"), &filter);
+    const QString path = ask(QStringLiteral("Сохранить данные"), {QStringLiteral("Данные CSV (*.csv)")}, "csv", &filter);
     if (!path.isEmpty())
         writeData(path);
 }
@@ -129,15 +123,14 @@ void GraphMenu::saveData()
 void GraphMenu::saveReport()
 {
     QString filter;
-    const QString path = askSavePath(QStringLiteral("Сохранить отчёт"),
-                                     {QStringLiteral("Отчёт PDF (*.pdf)")}, fileName("pdf"), &filter);
+    const QString path = ask(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, "pdf", &filter);
     if (!path.isEmpty())
         writeReportFile(path);
 }
 
 bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QString &filter)
 {
-    if (suffixOf(filter) == QStringLiteral("svg"))
+    if (SaveDialog::suffixOf(filter) == QStringLiteral("svg"))
         return saved(saveWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
     const int scale = filter.contains(QStringLiteral("4×")) ? 4 : filter.contains(QStringLiteral("2×")) ? 2 : 1;
     const QImage picture = filter.startsWith(PictureOfWindow) ? windowPicture(m_window, scale)
@@ -153,17 +146,8 @@ bool GraphMenu::writeData(const QString &path)
 
 bool GraphMenu::writeReportFile(const QString &path)
 {
-    // The PDF writer opens the file itself; try the place first, so a bad
-    // path is a message and never a half-written report.
-    QFile probe(path);
-    const bool existed = probe.exists();
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Append))
-        return saved(false, path);
-    probe.close();
-    const bool ok = writeReport(path, m_window);
-    if (!ok && !existed)
-        QFile::remove(path);
-    return saved(ok, path);
+    const QByteArray pdf = reportPdf(m_window);
+    return saved(!pdf.isEmpty() && saveWhole(path, pdf), path);
 }
 
 QString GraphMenu::fileName(const QString &suffix) const
@@ -175,5 +159,8 @@ bool GraphMenu::saved(bool ok, const QString &path)
 {
     if (!ok)
         WindowMessages(&m_window).error(Messages::cannotWrite(QDir::toNativeSeparators(path).toStdString()));
+    else
+        // The next dialog opens where a file was last really written.
+        settings().setValue(LastFolder, QFileInfo(path).absolutePath());
     return ok;
 }

@@ -53,6 +53,10 @@ public:
         askSavePath;
 
 private:
+    // Asks with askSavePath; the name gets the suffix of the filter chosen.
+    QString ask(const QString &title, const QStringList &filters, const QString &suffix, QString *filter);
+    // The message for a failed write; the folder of a successful one is the
+    // next dialog's.
     bool saved(bool ok, const QString &path);
     // "talvin-case2.png": the case and the suffix.
     QString fileName(const QString &suffix) const;

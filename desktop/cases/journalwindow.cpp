@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -15,6 +16,26 @@ QIcon swatch(TColor c)
     QPixmap p(12, 12);
     p.fill(QColor(toRgb(c)));
     return QIcon(p);
+}
+
+// The heading in lines no wider than 'width', broken between parameters, so
+// that every parameter shows however many the case has.
+QString wrapped(const QString &heading, const QFontMetrics &metrics, int width)
+{
+    const QStringList pieces = heading.split(QStringLiteral(", "));
+    QString text = pieces.value(0);
+    QString line = text;
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QString longer = line + QStringLiteral(", ") + pieces[i];
+        if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+            text += QStringLiteral(", ") + pieces[i];
+        } else {
+            line = pieces[i];
+            text += QStringLiteral(",\n") + pieces[i];
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -48,13 +69,15 @@ void JournalWindow::refresh()
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunRecord &run = runs[i];
-        auto *head = new QTreeWidgetItem(m_table, {QString::fromStdString(JournalText::heading(i + 1, run))});
+        const QString heading = QString::fromStdString(JournalText::heading(i + 1, run));
+        auto *head = new QTreeWidgetItem(m_table);
         head->setIcon(0, swatch(run.colour));
-        head->setToolTip(0, head->text(0));
+        head->setToolTip(0, heading);
         head->setFirstColumnSpanned(true);
         QFont bold = head->font(0);
         bold.setBold(true);
         head->setFont(0, bold);
+        head->setText(0, wrapped(heading, QFontMetrics(bold), headingWidth()));
         for (const Quantity &q : run.quantities) {
             auto *row = new QTreeWidgetItem(head, {QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)),
                                                    QString::fromStdString(JournalText::theory(q)), QString::fromStdString(JournalText::difference(q))});
@@ -72,4 +95,18 @@ void JournalWindow::refresh()
     }
     for (int c = 1; c < 4; ++c)
         m_table->resizeColumnToContents(c);
+}
+
+int JournalWindow::headingWidth() const
+{
+    // The row less the swatch and the spaces around it and the text.
+    const QStyle *style = m_table->style();
+    return m_table->viewport()->width() - style->pixelMetric(QStyle::PM_SmallIconSize) -
+           4 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) - 12;
+}
+
+void JournalWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
 }

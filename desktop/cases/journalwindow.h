@@ -17,7 +17,13 @@ public:
     void refresh();
     QTreeWidget *table() const { return m_table; }
 
+protected:
+    // The headings wrap anew to the width.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    int headingWidth() const;
+
     CaseWindow &m_engine;
     QTreeWidget *m_table;
 };

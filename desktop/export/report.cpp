@@ -1,29 +1,38 @@
 #include "report.h"
 
 #include "caseform.h"
-#include "journal.h"
+#include "imggraphview.h"
 #include "pictures.h"
 #include "qttextpainter.h"
+#include "reportcontent.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace {
 
-// Lays text out from the top of the page downwards.
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// Lays the report out from the top of the page downwards.
 class PageWriter {
 public:
-    PageWriter(QPainter &painter, int width) : m_painter(painter), m_width(width) {}
+    PageWriter(QPainter &painter, int width, int dotsPerMm)
+        : m_painter(painter), m_width(width), m_mm(dotsPerMm)
+    {
+    }
 
     void text(const QString &line, int points, bool bold = false, int indent = 0)
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSize(points);
-        font.setBold(bold);
-        m_painter.setFont(font);
+        setFont(points, bold);
         m_painter.setPen(Qt::black);
         const QRect box(indent, m_top, m_width - indent, 10000);
         const QRect used = m_painter.boundingRect(box, Qt::TextWordWrap, line);
@@ -31,30 +40,73 @@ public:
         m_top += used.height();
     }
 
-    void picture(const QImage &image, int maxHeight)
+    // The views side by side, each under its caption.
+    void figures(const std::vector<ReportFigure> &figures, const std::vector<ImgGraphView *> &views, int maxHeight)
     {
-        const QSize size = image.size().scaled(m_width, maxHeight, Qt::KeepAspectRatio);
-        m_painter.drawImage(QRect(QPoint(0, m_top), size), image);
-        m_top += size.height();
+        if (figures.empty())
+            return;
+        const int gap = 4 * m_mm;
+        const int column = (m_width - gap * int(figures.size() - 1)) / int(figures.size());
+        setFont(10, true);
+        const int captionHeight = m_painter.fontMetrics().height();
+        int tallest = 0;
+        int left = 0;
+        for (const ReportFigure &figure : figures) {
+            const QImage picture = viewPicture(*views.at(figure.view), 4);
+            const QSize size = picture.size().scaled(column, maxHeight - captionHeight, Qt::KeepAspectRatio);
+            m_painter.drawText(QRect(left, m_top, column, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                               ::text(figure.caption));
+            m_painter.drawImage(QRect(QPoint(left, m_top + captionHeight), size), picture);
+            tallest = std::max(tallest, captionHeight + size.height());
+            left += column + gap;
+        }
+        m_top += tallest;
     }
 
-    // A row of the table of quantities: four columns.
-    void row(const QStringList &cells, int points, bool bold = false)
+    // The colours in a line, each a swatch and its name; a new line when full.
+    void key(const std::vector<ReportKeyEntry> &entries, int points)
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSize(points);
-        font.setBold(bold);
-        m_painter.setFont(font);
-        const int lineHeight = QFontMetrics(font, m_painter.device()).height();
-        const int widths[4] = {m_width * 40 / 100, m_width * 22 / 100, m_width * 22 / 100,
-                               m_width * 16 / 100};
+        setFont(points, false);
+        const QFontMetrics metrics = m_painter.fontMetrics();
+        const int size = metrics.ascent();
+        int left = 0;
+        for (const ReportKeyEntry &entry : entries) {
+            const QString name = ::text(entry.text);
+            const int wide = size + m_mm + metrics.horizontalAdvance(name) + 4 * m_mm;
+            if (left > 0 && left + wide > m_width) {
+                left = 0;
+                m_top += metrics.height();
+            }
+            m_painter.fillRect(QRect(left, m_top + (metrics.height() - size) / 2, size, size), QColor(toRgb(entry.colour)));
+            m_painter.setPen(Qt::black);
+            m_painter.drawText(QRect(left + size + m_mm, m_top, m_width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                               name);
+            left += wide;
+        }
+        if (!entries.empty())
+            m_top += metrics.height();
+    }
+
+    // A row of the table of quantities: four columns; a long text wraps
+    // within its column and the row grows to hold it.
+    void row(const std::array<std::string, 4> &cells, int points, bool bold = false)
+    {
+        setFont(points, bold);
+        m_painter.setPen(Qt::black);
+        const int widths[4] = {m_width * 40 / 100, m_width * 22 / 100, m_width * 22 / 100, m_width * 16 / 100};
+        const int gap = 2 * m_mm;
+        int height = m_painter.fontMetrics().height();
         int left = m_indent;
-        for (int i = 0; i < 4 && i < cells.size(); ++i) {
-            m_painter.drawText(QRect(left, m_top, widths[i] - m_indent / 4, lineHeight),
-                               Qt::AlignLeft | Qt::AlignVCenter, cells[i]);
+        QRect boxes[4];
+        for (int i = 0; i < 4; ++i) {
+            const int width = std::min(widths[i] - gap, m_width - left - gap);
+            boxes[i] = QRect(left, m_top, width, 10000);
+            height = std::max(height, m_painter.boundingRect(boxes[i], Qt::TextWordWrap, ::text(cells[i])).height());
             left += widths[i] - m_indent / 4;
         }
-        m_top += lineHeight;
+        for (int i = 0; i < 4; ++i)
+            m_painter.drawText(boxes[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ::text(cells[i]));
+        m_top += height;
     }
 
     void swatch(TColor colour, int size)
@@ -67,17 +119,33 @@ public:
     int indent() const { return m_indent; }
 
 private:
+    void setFont(int points, bool bold)
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(points);
+        font.setBold(bold);
+        m_painter.setFont(font);
+    }
+
     QPainter &m_painter;
     int m_width;
+    int m_mm;
     int m_top = 0;
     int m_indent = 0;
 };
 
 } // namespace
 
-bool writeReport(const QString &path, CaseForm &window)
+QByteArray reportPdf(CaseForm &window)
 {
-    QPdfWriter pdf(path);
+    const QString date = QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const ReportContent report =
+        reportOf(window.engine(), window.windowTitle().toStdString(), date.toStdString());
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
@@ -85,44 +153,34 @@ bool writeReport(const QString &path, CaseForm &window)
     pdf.setCreator(QStringLiteral("Тальвин"));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return false;
-    const int width = pdf.width();
+        return {};
     const int dotsPerMm = pdf.resolution() * 10 / 254;
-    PageWriter page(painter, width);
+    PageWriter page(painter, pdf.width(), dotsPerMm);
 
-    page.text(window.windowTitle(), 14, true);
-    page.text(QStringLiteral("Тальвин, случай %1 · %2")
-                  .arg(window.engine().number())
-                  .arg(QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))),
-              9);
+    page.text(text(report.title), 14, true);
+    page.text(text(report.subtitle), 9);
     page.skip(4 * dotsPerMm);
-    page.picture(windowPicture(window, 4), pdf.height() * 45 / 100);
-    page.skip(5 * dotsPerMm);
+    page.figures(report.figures, window.graphViews(), pdf.height() * 40 / 100);
+    page.skip(2 * dotsPerMm);
+    page.key(report.key, 9);
+    page.skip(4 * dotsPerMm);
 
-    const std::vector<RunRecord> &runs = window.engine().journal().runs();
-    page.text(runs.empty() ? QStringLiteral("Построений нет: ни одно отображение не выполнено после очистки.")
-                           : QStringLiteral("Построения"),
-              11, true);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const RunRecord &run = runs[i];
+    page.text(text(report.runsHeading), 11, true);
+    for (const ReportRun &run : report.runs) {
         page.skip(2 * dotsPerMm);
         page.swatch(run.colour, 4 * dotsPerMm);
-        page.text(QString::fromStdString(JournalText::heading(i + 1, run)), 9, false, page.indent());
-        if (!run.quantities.empty()) {
-            page.row({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2],
-                      JournalText::Heads[3]},
-                     8, true);
-            for (const Quantity &q : run.quantities) {
-                page.row({QString::fromStdString(q.name), QString::fromStdString(JournalText::measured(q)), QString::fromStdString(JournalText::theory(q)),
-                          QString::fromStdString(JournalText::difference(q))},
-                         8);
-                if (!JournalText::note(q).empty())
-                    page.text(QString::fromStdString(JournalText::note(q)), 8, false, page.indent());
+        page.text(text(run.heading), 9, false, page.indent());
+        if (!run.rows.empty()) {
+            page.row({JournalText::Heads[0], JournalText::Heads[1], JournalText::Heads[2], JournalText::Heads[3]}, 8, true);
+            for (const ReportRow &r : run.rows) {
+                page.row(r.cells, 8);
+                if (!r.note.empty())
+                    page.text(text(r.note), 8, false, page.indent());
             }
         }
-        if (run.tuned)
-            page.text(QString::fromStdString(JournalText::tuning(run)), 8, false, page.indent());
+        if (!run.tuning.empty())
+            page.text(text(run.tuning), 8, false, page.indent());
         page.resetIndent();
     }
-    return painter.end();
+    return painter.end() ? bytes : QByteArray();
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The lab report of a case window: one A4 page with the window's caption, the
-// date, its picture, and each run's colour and parameters with the table of
-// measured against theoretical values.
+// The lab report of a case window: one A4 page laid out from the engine's
+// report content (caption, date, each view under its caption, the colour key,
+// and each run's parameters with the table of measured against theoretical
+// values and the notes on why they differ).
 
-#include <QString>
+#include <QByteArray>
 
 class CaseForm;
 
-// False when the file cannot be written.
-bool writeReport(const QString &path, CaseForm &window);
+// The PDF file's bytes, made in memory so that only a whole report is ever
+// written; empty when Qt's PDF writer fails.
+QByteArray reportPdf(CaseForm &window);

@@ -1,16 +1,15 @@
 #pragma once
 // Files written whole or not at all: written aside and renamed into place, so
-// a save that fails leaves no half file behind.
+// a save that fails leaves the old file as it was and no half file behind.
+// A device or a pipe is written into directly, never replaced by a file.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-#include <functional>
-
-class QIODevice;
-
-// False when the file cannot be written; 'write' fills the device.
-bool saveWhole(const QString &path, const std::function<bool(QIODevice &)> &write);
+// False when the file cannot be written, to the last byte and its commit.
 bool saveWhole(const QString &path, const QByteArray &data);
 bool savePng(const QString &path, const QImage &picture);
+
+// The picture as a PNG file's bytes; empty when it cannot be encoded.
+QByteArray pngData(const QImage &picture);

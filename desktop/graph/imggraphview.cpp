@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QApplication>
 #include <QToolTip>
 
 ImgGraphView::ImgGraphView(QWidget *parent) : QWidget(parent)
@@ -76,6 +77,21 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
     }
     paintCrosshair(painter);
 }
+
+namespace {
+
+// The box of words Qt shows for the readout, while it is up.
+QWidget *readoutBox()
+{
+    if (!QToolTip::isVisible())
+        return nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 std::optional<ReadoutPoint> ImgGraphView::liveReadout()
 {
@@ -151,6 +167,23 @@ void ImgGraphView::showReadout()
     if (!at)
         return QToolTip::hideText();
     QToolTip::showText(mapToGlobal(*at + QPoint(12, 12)), readoutText(), this);
+    if (QWidget *box = readoutBox())
+        keepInsideWindow(box, *at);
+}
+
+void ImgGraphView::keepInsideWindow(QWidget *box, QPoint at)
+{
+    const QRect inside = window()->geometry();
+    const QPoint point = mapToGlobal(at);
+    QRect place = box->geometry();
+    if (place.right() > inside.right())
+        place.moveRight(point.x() - 12);
+    if (place.bottom() > inside.bottom())
+        place.moveBottom(point.y() - 12);
+    place.moveLeft(std::max(place.left(), inside.left()));
+    place.moveTop(std::max(place.top(), inside.top()));
+    if (place.topLeft() != box->pos())
+        box->move(place.topLeft());
 }
 
 void ImgGraphView::mouseMoveEvent(QMouseEvent *event)

@@ -63,6 +63,9 @@ private:
     // The readout's point, if it is still drawn.
     std::optional<ReadoutPoint> liveReadout();
     void showReadout();
+    // Turns the box to the left of or above the point where it would pass
+    // the window's edge, so that the words show whole over the right views.
+    void keepInsideWindow(QWidget *box, QPoint at);
     void paintCrosshair(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;

@@ -6,6 +6,7 @@
 #include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "messagebox.h"
+#include "messages.h"
 #include "plotdata.h"
 #include "plotscript.h"
 #include "plotsvg.h"
@@ -22,10 +23,6 @@
 #include <memory>
 
 namespace {
-
-const char *const Usage =
-    "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf] [--views-png FILE]";
 
 // Every message of the window goes to standard error as it comes.
 class StderrSink : public RecordingSink {
@@ -53,11 +50,6 @@ std::unique_ptr<CaseForm> createWindow(int number)
     }
 }
 
-bool write(const QString &path, const std::string &text)
-{
-    return saveWhole(path, QByteArray::fromStdString(text));
-}
-
 std::vector<const TImgGraph *> constViews(CaseWindow &window)
 {
     const std::vector<TImgGraph *> views = window.views();
@@ -83,20 +75,50 @@ QImage viewsPicture(CaseForm &window)
     return all;
 }
 
-// Writes one output of the finished window; false when it cannot be written.
-bool writeOutput(const std::string &option, const QString &path, CaseForm &window, const PlotData &data)
+// One output of the finished window, as the bytes of its file.
+QByteArray outputOf(const std::string &option, CaseForm &window, const PlotData &data)
 {
     if (option == "--png")
-        return savePng(path, window.grab().toImage());
+        return pngData(window.grab().toImage());
     if (option == "--json")
-        return write(path, plotJson(data));
+        return QByteArray::fromStdString(plotJson(data));
     if (option == "--csv")
-        return write(path, plotCsv(data));
+        return QByteArray::fromStdString(plotCsv(data));
     if (option == "--svg")
-        return write(path, viewsSvg(constViews(window.engine())));
+        return QByteArray::fromStdString(viewsSvg(constViews(window.engine())));
     if (option == "--views-png")
-        return savePng(path, viewsPicture(window));
-    return writeReport(path, window);
+        return pngData(viewsPicture(window));
+    return reportPdf(window);
+}
+
+// "-" is standard output, where a pipe may take the data.
+bool writeOutput(const std::string &file, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    if (file != "-")
+        return saveWhole(QString::fromStdString(file), bytes);
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+// Runs the script's window and writes its outputs; 2 when one cannot be written.
+int runScript(const PlotScript &script, const std::vector<std::string> &messages)
+{
+    const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
+    // The edits show what was typed, as on the picture of a user's window.
+    runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
+        window->editOfTag(tag)->setText(QString::fromStdString(text));
+    });
+    const PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    int status = 0;
+    for (const auto &[option, file] : script.outputs) {
+        if (!writeOutput(file, outputOf(option, *window, data))) {
+            std::fprintf(stderr, "talvin-plot: %s\n", Messages::cannotWrite(file).c_str());
+            status = 2;
+        }
+    }
+    return status;
 }
 
 } // namespace
@@ -111,20 +133,12 @@ int runPlot(const QStringList &arguments)
         for (const QString &a : arguments)
             args.push_back(a.toStdString());
         const PlotScript script = parsePlotScript(args);
-        const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
-        // The edits show what was typed, as on the picture of a user's window.
-        runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
-            window->editOfTag(tag)->setText(QString::fromStdString(text));
-        });
-        const PlotData data =
-            plotDataOf(window->engine(), window->windowTitle().toStdString(), messages.texts);
-        for (const auto &[option, file] : script.outputs) {
-            const QString path = QString::fromStdString(file);
-            if (!writeOutput(option, path, *window, data))
-                throw BadCommandLine("cannot write \"" + file + "\"");
-        }
+        if (script.help)
+            std::printf("%s\n", PlotUsage.c_str());
+        else
+            status = runScript(script, messages.texts);
     } catch (const BadCommandLine &bad) {
-        std::fprintf(stderr, "talvin-plot: %s; %s\n", bad.what(), Usage);
+        std::fprintf(stderr, "talvin-plot: %s; %s\n", bad.what(), PlotUsage.c_str());
         status = 2;
     }
     setMessageSink(previous);

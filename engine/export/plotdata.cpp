@@ -139,21 +139,22 @@ std::string plotJson(const PlotData &data)
 
 std::string plotCsv(const PlotData &data)
 {
-    std::string out = "# Тальвин, случай " + std::to_string(data.caseNumber);
+    // The header comes first and the colours carry no "#": readers that take
+    // "#" for a comment (numpy, pandas) read the names and every row.
+    std::string out = "view,op,colour,width,x,y\n# Тальвин, случай " + std::to_string(data.caseNumber);
     if (!data.caption.empty())
         out += ": " + data.caption;
     out += "\n";
     for (size_t r = 0; r < data.runs.size(); ++r)
         out += "# построение " + std::to_string(r + 1) + ", цвет " + colourText(data.runs[r].colour) +
                ": " + JournalText::parameters(data.runs[r]) + "\n";
-    out += "# x, y: мировые координаты; colour и width: только у line\n";
-    out += "view,op,colour,width,x,y\n";
+    out += "# x, y: мировые координаты; colour (rrggbb) и width: только у line\n";
     for (const ViewRecord &view : data.views)
         for (const GraphOp &op : view.ops) {
             if (op.kind == GraphOp::Move)
                 out += view.name + ",move,,," + exactNumber(op.x) + "," + exactNumber(op.y) + "\n";
             else
-                out += view.name + ",line," + colourText(op.color) + "," + std::to_string(op.width) +
+                out += view.name + ",line," + colourText(op.color).substr(1) + "," + std::to_string(op.width) +
                        "," + exactNumber(op.x) + "," + exactNumber(op.y) + "\n";
         }
     return out;

@@ -43,8 +43,9 @@ std::string plotJson(const PlotData &data);
 // for its reader is never built whole.
 std::optional<std::string> plotJson(const PlotData &data, size_t limit);
 
-// Comment lines ("# ...") naming the case and each run's colour and
-// parameters, a header line, then one row "view,op,colour,width,x,y" per call.
+// The header "view,op,colour,width,x,y", comment lines ("# ...") naming the
+// case and each run's colour and parameters, then one row per call, its
+// colour as "rrggbb".
 std::string plotCsv(const PlotData &data);
 
 // A JSON string of UTF-8 text, quoted and escaped.

@@ -8,6 +8,9 @@
 #include "parameters.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -20,6 +23,83 @@ int caseOf(const std::string &text)
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '5')
         return text[0] - '0';
     throw BadCommandLine("unknown case \"" + text + "\"");
+}
+
+bool isOutput(const std::string &item)
+{
+    return std::find(PlotOutputs.begin(), PlotOutputs.end(), item) != PlotOutputs.end();
+}
+
+// "--json=x" and unknown options say what is wrong, rather than being read as
+// a parameter or a command.
+void checkOption(const std::string &item)
+{
+    if (item.rfind("--", 0) != 0 || isOutput(item))
+        return;
+    const std::string option = item.substr(0, item.find('='));
+    if (option != item && isOutput(option))
+        throw BadCommandLine("options take their file as the next argument: " + option + " FILE, not " + item);
+    throw BadCommandLine("unknown option \"" + item + "\"");
+}
+
+// The extension a picture or a report must carry; empty for data.
+std::string extensionOf(const std::string &option)
+{
+    if (option == "--png" || option == "--views-png")
+        return ".png";
+    if (option == "--svg")
+        return ".svg";
+    if (option == "--report")
+        return ".pdf";
+    return {};
+}
+
+// Standard output, a device or a pipe: written into as it is.
+bool isStream(const std::string &file)
+{
+    if (file == "-")
+        return true;
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+           !std::filesystem::is_directory(status);
+}
+
+void checkExtension(const std::string &option, const std::string &file)
+{
+    const std::string wanted = extensionOf(option);
+    if (wanted.empty() || isStream(file))
+        return;
+    std::string extension = std::filesystem::path(file).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension != wanted)
+        throw BadCommandLine(option + " writes " + wanted.substr(1) + ": its file must end in " + wanted +
+                             ", not \"" + file + "\"");
+}
+
+// Two names of one file: the same text, or the same place once resolved.
+bool sameFile(const std::string &a, const std::string &b)
+{
+    if (a == b)
+        return true;
+    if (a == "-" || b == "-")
+        return false;
+    std::error_code errorA, errorB;
+    const auto placeA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
+    const auto placeB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
+    return !errorA && !errorB && placeA == placeB;
+}
+
+void addOutput(PlotScript &script, const std::string &option, const std::string &file)
+{
+    if (script.outputs.count(option))
+        throw BadCommandLine(option + " given twice");
+    for (const auto &[other, otherFile] : script.outputs)
+        if (sameFile(file, otherFile))
+            throw BadCommandLine("\"" + file + "\" named by both " + other + " and " + option);
+    checkExtension(option, file);
+    script.outputs[option] = file;
 }
 
 } // namespace
@@ -38,19 +118,24 @@ std::unique_ptr<CaseWindow> createCaseWindow(int number)
 
 PlotScript parsePlotScript(const std::vector<std::string> &arguments)
 {
+    PlotScript script;
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        script.help = true;
+        return script;
+    }
     if (arguments.empty())
         throw BadCommandLine("no case given");
-    PlotScript script;
     script.caseNumber = caseOf(arguments[0]);
     // The window's own list of Tags says which names this case has.
     const std::vector<int> tags = createCaseWindow(script.caseNumber)->tags();
     bool anyCommand = false;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string &item = arguments[i];
-        if (std::find(PlotOutputs.begin(), PlotOutputs.end(), item) != PlotOutputs.end()) {
+        checkOption(item);
+        if (isOutput(item)) {
             if (i + 1 == arguments.size())
                 throw BadCommandLine(item + " needs a file");
-            script.outputs[item] = arguments[++i];
+            addOutput(script, item, arguments[++i]);
         } else if (const size_t eq = item.find('='); eq != std::string::npos) {
             const std::string name = item.substr(0, eq);
             const int tag = tagOfParameter(name);

@@ -27,6 +27,7 @@ struct PlotStep {
 };
 
 struct PlotScript {
+    bool help = false; // "--help": only the usage is wanted
     int caseNumber = 0;
     std::vector<PlotStep> steps;
     std::map<std::string, std::string> outputs; // "--json" -> file
@@ -36,8 +37,15 @@ struct PlotScript {
 inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "--svg", "--report",
                                                  "--views-png"};
 
+inline const std::string PlotUsage =
+    "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE]";
+
 // Reads the arguments (without the program's name). Without any command, one
-// "view" follows the assignments.
+// "view" follows the assignments. Each output names its own file, "-" being
+// standard output; a picture's or a report's file ends in its format's
+// extension unless it is a device or a pipe. "--help" anywhere asks only for
+// the usage.
 PlotScript parsePlotScript(const std::vector<std::string> &arguments);
 
 // The engine of case 1 to 5.

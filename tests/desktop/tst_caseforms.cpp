@@ -217,6 +217,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.edit(TagM));
     }
 
+    // A menu opened with the mouse and closed with Escape leaves the menu bar
+    // with the focus; a click into another edit is still an exit of the edit
+    // that was typed into.
+    void clickingAnotherEditAfterAMenuIsAnExit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("clickAnotherEdit");
+        QTest::addRow("a number, then another edit") << "7" << 7.0 << true << true;
+        QTest::addRow("letters, then another edit") << "abc" << 1.0 << false << true;
+        QTest::addRow("a number, then the display") << "7" << 7.0 << true << false;
+        QTest::addRow("letters, then the display") << "abc" << 1.0 << false << false;
+    }
+    void clickingAnotherEditAfterAMenuIsAnExit()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(bool, accepted);
+        QFETCH(bool, clickAnotherEdit);
+        Face1 f;
+        QTest::mouseClick(f.edit(TagK), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f.edit(TagK));
+        f.edit(TagK)->selectAll();
+        QTest::keyClicks(f.edit(TagK), text);
+        QMenuBar *bar = f.w.menuBar();
+        QAction *graphs = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == QStringLiteral("Графики"))
+                graphs = a;
+        QVERIFY(graphs);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(graphs).center());
+        QTRY_VERIFY(graphs->menu()->isVisible());
+        QTest::keyClick(graphs->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!graphs->menu()->isVisible());
+        if (!clickAnotherEdit) {
+            // "Отобразить" reads the edit that was being typed into.
+            f.display();
+            QCOMPARE(f.field(TagK), value);
+            QCOMPARE(f.messages.texts, accepted ? Texts{} : Texts{Messages::BadInput});
+            return;
+        }
+        QCOMPARE(f.w.focusWidget(), f.w.menuBar());
+        QTest::mouseClick(f.edit(Tagx0), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (accepted) {
+            QVERIFY(f.messages.texts.empty());
+            QCOMPARE(f.w.focusWidget(), f.edit(Tagx0));
+        } else {
+            QCOMPARE(f.messages.texts, Texts{Messages::BadInput});
+            QCOMPARE(f.w.focusWidget(), f.edit(TagK));
+        }
+        QCOMPARE(f.field(TagK), value);
+        f.unfocus();
+        f.messages.texts.clear();
+        f.display();
+        QCOMPARE(f.field(TagK), value);
+        if (accepted)
+            QCOMPARE(f.w.logic().TMax, 3 * 2 * std::numbers::pi / std::sqrt(7.0));
+    }
+
     void displayReadsTheEditBeingTyped()
     {
         Face1 f;

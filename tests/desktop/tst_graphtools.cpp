@@ -8,6 +8,7 @@
 #include "casefixture.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
+#include "journal.h"
 #include "journalwindow.h"
 
 #include <QDir>
@@ -15,9 +16,11 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+
 
 namespace {
 
@@ -41,6 +44,39 @@ PdfText readPdf(const QString &path)
         if (line.startsWith(QStringLiteral("Pages:")))
             pdf.pages = line.section(':', 1).trimmed().toInt();
     return pdf;
+}
+
+// The box of words Qt shows for a tooltip, while it is up.
+QWidget *shownToolTip()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+template <class Window>
+void readoutBoxInsideWindow()
+{
+    CaseFixture<Window> f;
+    f.w.move(20, 20);
+    QTRY_COMPARE(f.w.pos(), QPoint(20, 20));
+    f.unfocus();
+    f.display();
+    ImgGraphView *view = f.w.graphViews().back();
+    QTest::mouseMove(view, QPoint(view->width() - 12, view->height() / 2));
+    QCoreApplication::processEvents();
+    const QWidget *box = shownToolTip();
+    QVERIFY(box);
+    QVERIFY2(view->readoutText().contains(QStringLiteral(" (тёмно-синий)")) ||
+                 view->readoutText().contains(QStringLiteral(" (красный)")),
+             qPrintable(view->readoutText()));
+    const QRect inside = f.w.geometry();
+    QVERIFY2(inside.contains(box->geometry()),
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4 outside the window at %5,%6 %7x%8")
+                            .arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())
+                            .arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+    view->hideReadout();
 }
 
 } // namespace
@@ -114,6 +150,14 @@ private slots:
         QVERIFY(f.messages.texts.empty());
     }
 
+    // Over the right-hand view the readout's box turns left of the point,
+    // staying inside the window with the colour's name.
+    void theReadoutsBoxStaysInsideTheWindow()
+    {
+        readoutBoxInsideWindow<Child1Window>(); // the phase portrait
+        readoutBoxInsideWindow<Child5Window>(); // the right end of the one wide view
+    }
+
     void theReadoutNamesTheAxesOfItsView()
     {
         CaseFixture<Child5Window> f;
@@ -161,6 +205,28 @@ private slots:
         f.clear();
         QCOMPARE(table->topLevelItemCount(), 1);
         QCOMPARE(table->topLevelItem(0)->text(0), QStringLiteral("Построений нет"));
+        journal->close();
+    }
+
+    // Case 5 has twelve parameters: the heading wraps, and every one shows.
+    void theJournalShowsEveryParameter()
+    {
+        CaseFixture<Child5Window> f;
+        f.unfocus();
+        f.display();
+        f.w.graphTools().showJournal();
+        JournalWindow *journal = f.w.graphTools().journalWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(journal));
+        QTreeWidget *table = journal->table();
+        QTreeWidgetItem *head = table->topLevelItem(0);
+        const QString heading = QString::fromStdString(JournalText::heading(1, f.w.logic().journal().runs()[0]));
+        QVERIFY(heading.endsWith(QStringLiteral("y0 = 0, yy0 = 0")));
+        QCOMPARE(head->text(0).replace(QStringLiteral(",\n"), QStringLiteral(", ")), heading);
+        const QFontMetrics metrics(head->font(0));
+        const int room = table->visualItemRect(head).width() - table->style()->pixelMetric(QStyle::PM_SmallIconSize);
+        for (const QString &line : head->text(0).split('\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) < room, qPrintable(line));
+        QVERIFY(table->visualItemRect(head).height() >= 2 * metrics.height());
         journal->close();
     }
 
@@ -244,6 +310,49 @@ private slots:
         QVERIFY(pdf.text.contains(QStringLiteral("b = 0.3")));
         QVERIFY(pdf.text.contains(QStringLiteral("Логарифмический декремент δ")));
         QVERIFY(pdf.text.contains(QStringLiteral("Измерено")));
+    }
+
+    // A long reason wraps within its column, clear of the theory beside it;
+    // the views are under their captions, with the key to the colours.
+    void theReportsColumnsKeepApart()
+    {
+        CaseFixture<Child1Window> f;
+        f.set(5, QStringLiteral("1")); // one period: too few to measure
+        f.unfocus();
+        f.display();
+        f.display();
+        const QString path = file(QStringLiteral("few.pdf"));
+        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QProcess bbox;
+        bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+        QVERIFY(bbox.waitForFinished());
+        QXmlStreamReader xml(bbox.readAllStandardOutput());
+        double theoryLeft = -1;
+        QList<QPair<QString, double>> reasonWords; // word, right edge
+        QStringList words;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QStringLiteral("word"))
+                continue;
+            const double left = xml.attributes().value("xMin").toDouble();
+            const double right = xml.attributes().value("xMax").toDouble();
+            const QString word = xml.readElementText();
+            words << word;
+            if (word == QStringLiteral("Теория") && theoryLeft < 0)
+                theoryLeft = left;
+            static const QStringList reasons{QStringLiteral("максимумов"), QStringLiteral("графике"),
+                                             QStringLiteral("четверти"), QStringLiteral("минимума")};
+            if (reasons.contains(word))
+                reasonWords.append({word, right});
+        }
+        QVERIFY(theoryLeft > 0);
+        QCOMPARE(reasonWords.size(), 4 * 2); // two words of each of two reasons, in each of two runs
+        for (const auto &[word, right] : reasonWords)
+            QVERIFY2(right < theoryLeft, qPrintable(QStringLiteral("%1 ends at %2, theory at %3").arg(word).arg(right).arg(theoryLeft)));
+        const QString text = words.join(' ');
+        QVERIFY(text.contains(QStringLiteral("x(t)")));
+        QVERIFY(text.contains(QStringLiteral("ẋ(x)")));
+        QVERIFY(text.contains(QStringLiteral("тёмно-синий — построение 1")));
+        QVERIFY(text.contains(QStringLiteral("оливковый — построение 2")));
     }
 
     // A file that cannot be written is a clear message, and nothing else

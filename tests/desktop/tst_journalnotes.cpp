@@ -7,7 +7,6 @@
 #include "graphmenu.h"
 #include "journalwindow.h"
 #include "parameters.h"
-#include "report.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,7 +38,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QVERIFY(writeReport(pdf, f.w));
+        QVERIFY(f.w.graphTools().writeReportFile(pdf));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());

@@ -1,31 +1,18 @@
 // talvin-plot, run as the built executable.
 
+#include "plotprocess.h"
+
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QImage>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cmath>
 
 namespace {
-
-struct Result {
-    int status;
-    QStringList stderrLines;
-};
-
-Result plot(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(TALVIN_PLOT), arguments);
-    if (!process.waitForFinished(60000))
-        qFatal("talvin-plot did not finish");
-    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    return {process.exitCode(), err.split('\n', Qt::SkipEmptyParts)};
-}
 
 QJsonObject readJson(const QString &path)
 {
@@ -83,15 +70,17 @@ private slots:
         QFile csv(file("c1.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QList<QByteArray> rows = csv.readAll().split('\n');
-        // The heading names the case and the run, then the columns follow.
-        QVERIFY(rows[0].startsWith("# Тальвин, случай 1: "));
-        QVERIFY(rows[1].startsWith("# построение 1, цвет #000080: M = 1, K = 1, x0 = 3, xx0 = 0, n = 3"));
+        // The columns first, then comments naming the case and the run, then
+        // the calls, their colours without the "#" that starts a comment.
+        QCOMPARE(rows[0], QByteArray("view,op,colour,width,x,y"));
+        QVERIFY(rows[1].startsWith("# Тальвин, случай 1: "));
+        QVERIFY(rows[2].startsWith("# построение 1, цвет #000080: M = 1, K = 1, x0 = 3, xx0 = 0, n = 3"));
+        rows.removeFirst();
         while (rows[0].startsWith('#'))
             rows.removeFirst();
-        QCOMPARE(rows[0], QByteArray("view,op,colour,width,x,y"));
-        QCOMPARE(rows[1], QByteArray("ImgGraph1,move,,,0,3"));
-        QVERIFY(rows[2].startsWith("ImgGraph1,line,#000080,2,0.10000000000000001,"));
-        QCOMPARE(rows.size(), 1 + 2 * 189 + 1); // the last line ends with a newline
+        QCOMPARE(rows[0], QByteArray("ImgGraph1,move,,,0,3"));
+        QVERIFY(rows[1].startsWith("ImgGraph1,line,000080,2,0.10000000000000001,"));
+        QCOMPARE(rows.size(), 2 * 189 + 1); // the last line ends with a newline
     }
 
     void aBadTextIsAMessageNotAFailure()
@@ -206,7 +195,7 @@ private slots:
                 const bool line = op[0] == "line";
                 fromJson << QStringLiteral("%1 %2 %3 %4 %5 %6")
                                 .arg(view["name"].toString(), op[0].toString(),
-                                     line ? op[1].toString() : QString(),
+                                     line ? op[1].toString().mid(1) : QString(),
                                      line ? QString::number(op[2].toInt()) : QString())
                                 .arg(op[line ? 3 : 1].toDouble(), 0, 'g', 17)
                                 .arg(op[line ? 4 : 2].toDouble(), 0, 'g', 17);
@@ -214,17 +203,13 @@ private slots:
         QFile csv(file("p.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QStringList fromCsv;
-        bool header = false;
-        for (const QString &row : QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.value(0), QStringLiteral("view,op,colour,width,x,y"));
+        for (const QString &row : rows.mid(1)) {
             if (row.startsWith('#'))
                 continue;
             const QStringList f = row.split(',');
             QCOMPARE(f.size(), 6);
-            if (!header) {
-                QCOMPARE(row, QStringLiteral("view,op,colour,width,x,y"));
-                header = true;
-                continue;
-            }
             fromCsv << QStringLiteral("%1 %2 %3 %4 %5 %6")
                            .arg(f[0], f[1], f[2], f[3])
                            .arg(f[4].toDouble(), 0, 'g', 17)
@@ -232,6 +217,48 @@ private slots:
         }
         QVERIFY(fromJson.size() > 100);
         QCOMPARE(fromCsv, fromJson);
+    }
+
+    // numpy, honouring "#" comments, reads the CSV's names and one row per
+    // drawing call.
+    void numpyReadsTheCsv_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addRow("case 1, three colours") << QStringList{"1", "view", "view", "view"};
+        QTest::addRow("case 5") << QStringList{"5"};
+    }
+    void numpyReadsTheCsv()
+    {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(plot(arguments + QStringList{"--json", file("n.json"), "--csv", file("n.csv")}).status, 0);
+        QStringList calls;
+        for (const QJsonValue &view : readJson(file("n.json"))["views"].toArray())
+            for (const QJsonValue &op : view["ops"].toArray())
+                calls << view["name"].toString() + ' ' + op.toArray()[0].toString() + ' ' +
+                             (op.toArray()[0] == "line" ? op.toArray()[1].toString().mid(1) : QString());
+        // As the README loads it. Debian's python3, which has its numpy, before
+        // any other on the path.
+        const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
+                                   ? QStringLiteral("/usr/bin/python3")
+                                   : QStandardPaths::findExecutable(QStringLiteral("python3"));
+        QProcess numpy;
+        numpy.start(python, {QStringLiteral("-c"), QStringLiteral(
+            "import sys, numpy\n"
+            "a = numpy.genfromtxt(sys.argv[1], delimiter=',', comments='#', names=True,\n"
+            "                     dtype=('U9', 'U4', 'U6', 'f8', 'f8', 'f8'), encoding='utf-8')\n"
+            "print(','.join(a.dtype.names))\n"
+            "for r in a: print(r['view'], r['op'], r['colour'])\n"), file("n.csv")});
+        QVERIFY(numpy.waitForFinished(60000));
+        QVERIFY2(numpy.exitCode() == 0, numpy.readAllStandardError().constData());
+        QStringList rows = QString::fromUtf8(numpy.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.takeFirst(), QStringLiteral("view,op,colour,width,x,y"));
+        QVERIFY(calls.size() > 100);
+        QCOMPARE(rows.size(), calls.size());
+        for (QString &row : rows)
+            row = row.trimmed();
+        for (QString &call : calls)
+            call = call.trimmed();
+        QCOMPARE(rows, calls);
     }
 
     void figureAndReport()
@@ -265,19 +292,48 @@ private slots:
         QTest::addRow("unknown command") << QStringList{"2", "draw"};
         QTest::addRow("inc outside case 5") << QStringList{"4", "inc"};
         QTest::addRow("an option without its file") << QStringList{"1", "--csv"};
-        QTest::addRow("an unwritable file") << QStringList{"1", "--json", "/nonexistent/dir/x.json"};
-        QTest::addRow("an unwritable picture") << QStringList{"1", "--png", "/nonexistent/dir/x.png"};
-        QTest::addRow("an unwritable figure") << QStringList{"1", "--svg", "/nonexistent/dir/x.svg"};
-        QTest::addRow("an unwritable report") << QStringList{"1", "--report", "/nonexistent/dir/x.pdf"};
+        QTest::addRow("an option joined to its file") << QStringList{"1", "--json=x.json"};
+        QTest::addRow("an unknown option") << QStringList{"1", "--jsn", "x.json"};
+        QTest::addRow("one file for two outputs") << QStringList{"1", "--json", "f", "--csv", "f"};
+        QTest::addRow("one file by two names") << QStringList{"1", "--json", "f", "--csv", "./f"};
+        QTest::addRow("standard output twice") << QStringList{"1", "--json", "-", "--csv", "-"};
+        QTest::addRow("one option twice") << QStringList{"1", "--svg", "a.svg", "--svg", "b.svg"};
+        QTest::addRow("a picture named as another format") << QStringList{"1", "--png", "p.jpg"};
+        QTest::addRow("views named as a figure") << QStringList{"1", "--views-png", "v.svg"};
+        QTest::addRow("a figure without its extension") << QStringList{"1", "--svg", "figure"};
+        QTest::addRow("a report named as a picture") << QStringList{"1", "--report", "r.png"};
     }
     void badCommandLines()
     {
         QFETCH(QStringList, arguments);
-        const Result r = plot(arguments);
+        QTemporaryDir here;
+        QProcess process;
+        process.setWorkingDirectory(here.path());
+        process.start(QStringLiteral(TALVIN_PLOT), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith("talvin-plot: "));
+        QVERIFY(lines[0].contains("usage: talvin-plot CASE"));
+        // Refused before anything is written.
+        QCOMPARE(QDir(here.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void anOptionJoinedToItsFileSaysHowToWriteIt()
+    {
+        const Result r = plot({"1", "--json=x.json"});
         QCOMPARE(r.status, 2);
-        QCOMPARE(r.stderrLines.size(), 1);
-        QVERIFY(r.stderrLines[0].startsWith("talvin-plot: "));
-        QVERIFY(r.stderrLines[0].contains("usage: talvin-plot CASE"));
+        QVERIFY2(r.stderrLines.value(0).contains("options take their file as the next argument"),
+                 qPrintable(r.stderrLines.value(0)));
+    }
+
+    void helpPrintsTheUsage()
+    {
+        const Result r = plot({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.stderrLines.isEmpty());
+        QVERIFY(r.out.startsWith("usage: talvin-plot CASE"));
     }
 };
 

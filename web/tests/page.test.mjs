@@ -311,7 +311,7 @@ describe('the readout and the view\'s menu', () => {
       const file = join(dir, 'talvin-case2.csv');
       for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
       const csv = readFileSync(file, 'utf8');
-      assert.ok(csv.startsWith('# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
+      assert.ok(csv.startsWith('view,op,colour,width,x,y\n# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
       assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
       assert.deepEqual(errors, []);
     } finally {
