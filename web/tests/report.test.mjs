@@ -19,7 +19,8 @@ after(async () => {
   server?.close();
 });
 
-// The words of the desktop's report for the same command line.
+// The words of the desktop's report for the same command line, in the order
+// they are drawn, so a cell wrapped within its column reads as one text.
 function desktopReportText(args) {
   const dir = mkdtempSync(join(tmpdir(), 'talvin-report-'));
   try {
@@ -27,7 +28,7 @@ function desktopReportText(args) {
     execFileSync(plotProgram, [...args, '--report', file], {
       env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
     });
-    return execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    return execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
