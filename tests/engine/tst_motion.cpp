@@ -1,0 +1,264 @@
+// The state of a journal run at any time: equal to the drawn points at the
+// drawn times, and for the integrated case true between its steps.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "casedriver.h"
+#include "dampermodel.h"
+#include "motionlaw.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const MotionLaw &lastLaw(const CaseWindow &w)
+{
+    const RunRecord &run = w.journal().runs().back();
+    if (!run.law)
+        qFatal("the run keeps no law of motion");
+    return *run.law;
+}
+
+// Compares every op of the given colour (Move ops when 'moves') against the
+// state at its time; returns how many were compared.
+template <class Value>
+int compareOps(const std::vector<GraphOp> &ops, TColor colour, Value value, const char *what)
+{
+    int compared = 0;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const GraphOp &op = ops[i];
+        // A Move belongs to the curve of the Line that follows it.
+        const TColor c = op.kind == GraphOp::Line ? op.color
+                         : i + 1 < ops.size()     ? ops[i + 1].color
+                                                  : 0;
+        if (c != colour)
+            continue;
+        const double got = value(op.x);
+        if (got != op.y)
+            qWarning("%s at t = %.17g: state %.17g, drawn %.17g", what, op.x, got, op.y);
+        if (got != op.y)
+            return -1;
+        ++compared;
+    }
+    return compared;
+}
+
+template <class Window>
+void checkPhaseCase(const std::map<int, std::string> &params)
+{
+    CaseDriver<Window> f;
+    for (const auto &[tag, text] : params)
+        f.set(tag, text);
+    f.display();
+    f.display(); // the second run keeps the first one's TMax
+    QVERIFY(f.messages.texts.empty());
+    const MotionLaw &law = lastLaw(f.w);
+    const TColor c = f.w.journal().runs().back().colour;
+    const auto &time = f.w.ImgGraph1.drawn().ops();
+    const auto &phase = f.w.ImgGraph2.drawn().ops();
+    QVERIFY(compareOps(time, c, [&](double t) { return motionState(law, t).x; }, "x") > 50);
+    // The phase view draws (x, x') in the order of the time view's points.
+    std::vector<GraphOp> times, states;
+    for (const GraphOp &op : time)
+        if ((op.kind == GraphOp::Line && op.color == c) ||
+            (op.kind == GraphOp::Move && &op + 1 < time.data() + time.size() && (&op)[1].color == c))
+            times.push_back(op);
+    for (const GraphOp &op : phase)
+        if ((op.kind == GraphOp::Line && op.color == c) ||
+            (op.kind == GraphOp::Move && &op + 1 < phase.data() + phase.size() && (&op)[1].color == c))
+            states.push_back(op);
+    QCOMPARE(states.size(), times.size());
+    for (size_t i = 0; i < times.size(); ++i) {
+        const MotionState s = motionState(law, times[i].x);
+        QCOMPARE(s.x, states[i].x);
+        QCOMPARE(s.v, states[i].y);
+    }
+}
+
+// An RK4 solution with a step far finer than the run's.
+State4 reference(const RightHandSides &f, State4 s, double t, double to, double h)
+{
+    auto rates = [&](double at, const State4 &q) {
+        State4 d;
+        for (int i = 0; i < 4; ++i)
+            d[i] = f[i](at, q[0], q[1], q[2], q[3]);
+        return d;
+    };
+    auto add = [](const State4 &a, const State4 &b, double k) {
+        State4 r;
+        for (int i = 0; i < 4; ++i)
+            r[i] = a[i] + k * b[i];
+        return r;
+    };
+    while (t < to) {
+        const double step = std::min(h, to - t);
+        const State4 k1 = rates(t, s);
+        const State4 k2 = rates(t + step / 2, add(s, k1, step / 2));
+        const State4 k3 = rates(t + step / 2, add(s, k2, step / 2));
+        const State4 k4 = rates(t + step, add(s, k3, step));
+        for (int i = 0; i < 4; ++i)
+            s[i] += step / 6 * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]);
+        t += step;
+    }
+    return s;
+}
+
+} // namespace
+
+class TestMotion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freeCasesAtDrawnTimes_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("case 1") << 1 << QString();
+        QTest::newRow("case 2") << 2 << QString();
+        QTest::newRow("case 2, stronger friction") << 2 << QString("0.6");
+    }
+    void freeCasesAtDrawnTimes()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, b);
+        if (unit == 1)
+            checkPhaseCase<TChild1>({});
+        else if (b.isEmpty())
+            checkPhaseCase<TChild2>({});
+        else
+            checkPhaseCase<TChild2>({{6, b.toStdString()}});
+    }
+
+    void forcedCasesAtDrawnTimes_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("om");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("case 3") << 3 << "3" << int(MotionLaw::Kind::Forced);
+        QTest::newRow("case 3 at resonance") << 3 << "2" << int(MotionLaw::Kind::Resonant);
+        QTest::newRow("case 4") << 4 << "4" << int(MotionLaw::Kind::Forced);
+        QTest::newRow("case 4 near resonance") << 4 << "0.9" << int(MotionLaw::Kind::Forced);
+    }
+    void forcedCasesAtDrawnTimes()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, om);
+        QFETCH(int, kind);
+        std::unique_ptr<CaseDriver<TChild3>> f3;
+        std::unique_ptr<CaseDriver<TChild4>> f4;
+        ForcedCaseWindow *w;
+        if (unit == 3) {
+            f3 = std::make_unique<CaseDriver<TChild3>>();
+            f3->set(8, om.toStdString());
+            f3->display();
+            QVERIFY(f3->messages.texts.empty());
+            w = &f3->w;
+        } else {
+            f4 = std::make_unique<CaseDriver<TChild4>>();
+            f4->set(8, om.toStdString());
+            f4->display();
+            QVERIFY(f4->messages.texts.empty());
+            w = &f4->w;
+        }
+        const MotionLaw &law = lastLaw(*w);
+        QCOMPARE(int(law.kind), kind);
+        const double F = *w->fieldOfTag(7), omega = *w->fieldOfTag(8);
+        const int compared = compareOps(w->ImgGraph1.drawn().ops(), clFuchsia,
+                                        [&](double t) { return motionState(law, t).x; }, "x");
+        QVERIFY(compared > 50);
+        // The velocity is the slope of the drawn curve; the force F·cos ωt.
+        for (double t = 0.37; t < law.TMax - 0.01; t += 1.3) {
+            const double d = 1e-6;
+            const double slope =
+                (motionState(law, t + d).x - motionState(law, t - d).x) / (2 * d);
+            QVERIFY2(std::fabs(slope - motionState(law, t).v) < 1e-5 * (1 + std::fabs(slope)),
+                     qPrintable(QString("t = %1").arg(t)));
+            QCOMPARE(motionState(law, t).force, F * std::cos(omega * t));
+        }
+    }
+
+    void damperAtDrawnSteps()
+    {
+        CaseDriver<TChild5> f;
+        f.display();
+        QVERIFY(f.messages.texts.empty());
+        const MotionLaw &law = lastLaw(f.w);
+        const auto &ops = f.w.ImgGraph1.drawn().ops();
+        QVERIFY(compareOps(ops, clNavy, [&](double t) { return motionState(law, t).x; }, "x") >
+                150);
+        QVERIFY(compareOps(ops, clRed, [&](double t) { return motionState(law, t).y; }, "y") >
+                150);
+    }
+
+    // Between the accepted steps, within 1 % of the run's swing of a fine
+    // solution: from t = 0 where friction keeps the run's own error from
+    // growing, else restarted at every accepted step (without friction the
+    // steps' own error, set by Eps, accumulates over many periods: some
+    // per cent by the end, the interpolation adds nothing to it).
+    void damperBetweenSteps_data()
+    {
+        QTest::addColumn<QString>("om");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("fromStart");
+        QTest::newRow("defaults") << "1" << "0.3" << true;
+        QTest::newRow("fast force") << "2.3" << "0.3" << true;
+        QTest::newRow("defaults, from each step") << "1" << "0.3" << false;
+        QTest::newRow("tuned, no friction, from each step") << "1" << "0" << false;
+    }
+    void damperBetweenSteps()
+    {
+        QFETCH(QString, om);
+        QFETCH(QString, b);
+        QFETCH(bool, fromStart);
+        CaseDriver<TChild5> f;
+        f.set(8, om.toStdString());
+        f.set(6, b.toStdString());
+        f.display();
+        QVERIFY(f.messages.texts.empty());
+        const MotionLaw &law = lastLaw(f.w);
+        QVERIFY(law.swing > 0);
+        const auto &nodes = law.trajectory->nodes();
+        QVERIFY(nodes.size() > 20);
+        const DamperParameters &p = f.w;
+        const RightHandSides rhs = damperEquations(&p);
+        double worst = 0;
+        State4 s{0, 0, 0, 0};
+        double t = 0;
+        for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+            if (!fromStart) {
+                s = nodes[i].s;
+                t = nodes[i].t;
+            }
+            for (const double part : {0.25, 0.5, 0.75}) {
+                const double at = nodes[i].t + part * (nodes[i + 1].t - nodes[i].t);
+                s = reference(rhs, s, t, at, 1e-3);
+                t = at;
+                const MotionState m = motionState(law, at);
+                worst = std::max({worst, std::fabs(m.x - s[0]), std::fabs(m.y - s[2])});
+            }
+        }
+        QVERIFY2(worst < 0.01 * law.swing,
+                 qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing)));
+        // The force at every step.
+        QCOMPARE(motionState(law, nodes[5].t).force, f.field(7) * std::cos(f.field(8) * nodes[5].t));
+    }
+
+    void heldAtTheEnds()
+    {
+        CaseDriver<TChild1> f;
+        f.display();
+        const MotionLaw &law = lastLaw(f.w);
+        QCOMPARE(motionState(law, -1).x, 3.0);
+        QCOMPARE(motionState(law, law.TMax + 5).t, law.TMax);
+        QVERIFY(std::fabs(law.swing - 3) < 1e-3);
+        QVERIFY(std::fabs(law.period - 2 * M_PI) < 1e-12);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMotion)
+#include "tst_motion.moc"
