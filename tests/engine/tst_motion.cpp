@@ -9,6 +9,7 @@
 #include "casedriver.h"
 #include "dampermodel.h"
 #include "motionlaw.h"
+#include "scene.h"
 
 #include <QtTest>
 
@@ -246,6 +247,69 @@ private slots:
                  qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing)));
         // The force at every step.
         QCOMPARE(motionState(law, nodes[5].t).force, f.field(7) * std::cos(f.field(8) * nodes[5].t));
+    }
+
+    // The load (and case 5's damper mass) moves by scale·Δx in the picture,
+    // its spring ends on it, and the whole swing stays inside the picture.
+    void sceneFollowsTheState_data()
+    {
+        QTest::addColumn<int>("unit");
+        for (int u = 1; u <= 5; ++u)
+            QTest::newRow(qPrintable(QString("case %1").arg(u))) << u;
+    }
+    void sceneFollowsTheState()
+    {
+        QFETCH(int, unit);
+        std::unique_ptr<CaseWindow> owner;
+        CaseDriver<TChild1> f1;
+        CaseDriver<TChild2> f2;
+        CaseDriver<TChild3> f3;
+        CaseDriver<TChild4> f4;
+        CaseDriver<TChild5> f5;
+        CaseWindow *windows[] = {&f1.w, &f2.w, &f3.w, &f4.w, &f5.w};
+        windows[unit - 1]->run(Command::View);
+        const MotionLaw &law = lastLaw(*windows[unit - 1]);
+        const SceneSetup setup = sceneSetup(law);
+        QCOMPARE(setup.friction, unit == 2 || unit == 4 || unit == 5);
+        QCOMPARE(setup.force, unit >= 3);
+        QCOMPARE(setup.damper, unit == 5);
+        QVERIFY(setup.scale > 0);
+
+        auto find = [](const Scene &sc, const std::string &role, ScenePrimitive::Kind kind) {
+            for (const ScenePrimitive &p : sc.items)
+                if (p.role == role && p.kind == kind)
+                    return p;
+            qFatal("no %s", role.c_str());
+        };
+        const MotionState a = motionState(law, 0.3 * law.TMax);
+        const MotionState b = motionState(law, 0.71 * law.TMax);
+        const Scene sa = scene(setup, a), sb = scene(setup, b);
+        const ScenePrimitive la = find(sa, "load", ScenePrimitive::Kind::Rect);
+        const ScenePrimitive lb = find(sb, "load", ScenePrimitive::Kind::Rect);
+        QVERIFY(std::fabs((lb.points[0].y - la.points[0].y) - setup.scale * (b.x - a.x)) < 1e-9);
+        QCOMPARE(la.points[0].y, loadRestTop(setup) + setup.scale * a.x);
+        QCOMPARE(find(sa, "spring", ScenePrimitive::Kind::Polyline).points.back().y, la.points[0].y);
+        if (unit == 5) {
+            const ScenePrimitive da = find(sa, "damper load", ScenePrimitive::Kind::Rect);
+            const ScenePrimitive db = find(sb, "damper load", ScenePrimitive::Kind::Rect);
+            QVERIFY(std::fabs((db.points[0].y - da.points[0].y) - setup.scale * (b.y - a.y)) < 1e-9);
+        }
+        if (unit >= 3) {
+            // The arrow's length follows F·cos ωt.
+            const ScenePrimitive fa = find(sa, "force", ScenePrimitive::Kind::Polygon);
+            const double tipY = fa.points[2].y;
+            const double from = la.points[0].y + 15;
+            QVERIFY(std::fabs((tipY - from) - setup.forceUnit * a.force) < 1e-9 ||
+                    std::fabs(setup.forceUnit * a.force) < 1);
+        }
+        for (double t = 0; t <= law.TMax; t += law.TMax / 500) {
+            const Scene sc = scene(setup, motionState(law, t));
+            for (const ScenePrimitive &p : sc.items)
+                for (const ScenePoint &q : p.points)
+                    QVERIFY2(q.x >= 0 && q.x <= sc.size.width && q.y >= 0 && q.y <= sc.size.height,
+                             qPrintable(QString("%1 at t = %2: (%3, %4)")
+                                            .arg(p.role.c_str()).arg(t).arg(q.x).arg(q.y)));
+        }
     }
 
     void heldAtTheEnds()
