@@ -9,6 +9,8 @@
 #include "casedriver.h"
 #include "dampermodel.h"
 #include "motionlaw.h"
+#include "motionplayer.h"
+#include "timecursor.h"
 #include "scene.h"
 
 #include <QtTest>
@@ -310,6 +312,99 @@ private slots:
                              qPrintable(QString("%1 at t = %2: (%3, %4)")
                                             .arg(p.role.c_str()).arg(t).arg(q.x).arg(q.y)));
         }
+    }
+
+    // Model time follows real time times the speed, however the frames fall.
+    void playerRunsOnModelTime()
+    {
+        MotionPlayer p;
+        p.setRun(20, 2 * M_PI);
+        QCOMPARE(p.speed(), 1.0);
+        QVERIFY(!p.advance(1)); // paused
+        p.play();
+        p.setSpeedIndex(4); // 2×
+        QVERIFY(p.advance(0.25));
+        QVERIFY(p.advance(0.25));
+        QCOMPARE(p.time(), 1.0);
+        QVERIFY(p.advance(1.0)); // one long frame: the same model time as many short ones
+        QCOMPARE(p.time(), 3.0);
+        QCOMPARE(p.timeText(), std::string("t = 3.0"));
+        p.setSpeedIndex(6);
+        p.advance(100);
+        QCOMPARE(p.time(), 20.0);
+        QVERIFY(!p.playing()); // stops at the end
+        p.play();              // and starts over
+        QCOMPARE(p.time(), 0.0);
+        QVERIFY(p.playing());
+        QCOMPARE(MotionPlayer::speedText(1), std::string("0.25×"));
+        QCOMPARE(MotionPlayer::speedText(6), std::string("10×"));
+    }
+
+    void playerKeys()
+    {
+        MotionPlayer p;
+        p.setRun(20, 2 * M_PI);
+        p.seek(5);
+        QVERIFY(p.key(MotionKey::Space));
+        QVERIFY(p.playing());
+        p.key(MotionKey::Right);
+        QVERIFY(!p.playing()); // a step pauses
+        QVERIFY(std::fabs(p.time() - 5.1) < 1e-12);
+        p.key(MotionKey::Left);
+        p.key(MotionKey::Left);
+        QVERIFY(std::fabs(p.time() - 4.9) < 1e-12);
+        p.key(MotionKey::PeriodRight);
+        QVERIFY(std::fabs(p.time() - (4.9 + 2 * M_PI)) < 1e-12);
+        p.key(MotionKey::End);
+        QCOMPARE(p.time(), 20.0);
+        p.key(MotionKey::PeriodRight);
+        QCOMPARE(p.time(), 20.0);
+        p.key(MotionKey::Home);
+        QCOMPARE(p.time(), 0.0);
+        p.key(MotionKey::Left);
+        QCOMPARE(p.time(), 0.0);
+        p.seekSlider(1234);
+        QCOMPARE(p.time(), 12.34);
+        QCOMPARE(p.sliderPosition(), 1234);
+        QCOMPARE(p.sliderMaximum(), 2000);
+        p.setRun(10, 1); // a shorter run keeps the time inside it
+        QCOMPARE(p.time(), 10.0);
+    }
+
+    // The cursor's marks lie on the run's curves where they were drawn.
+    void cursorOnTheViews()
+    {
+        CaseDriver<TChild1> f1;
+        f1.display();
+        const MotionLaw &law1 = lastLaw(f1.w);
+        const MotionState s = motionState(law1, 2.5);
+        auto time = cursorMarks(1, 0, law1, s);
+        QCOMPARE(time.size(), size_t(2));
+        QCOMPARE(int(time[0].kind), int(CursorMark::Kind::TimeLine));
+        QCOMPARE(time[0].x, 2.5);
+        QCOMPARE(time[1].y, law1.free.position(2.5));
+        auto phase = cursorMarks(1, 1, law1, s);
+        QCOMPARE(phase.size(), size_t(1));
+        QCOMPARE(phase[0].y, law1.free.velocity(2.5));
+
+        CaseDriver<TChild3> f3;
+        f3.display();
+        const MotionLaw &law3 = lastLaw(f3.w);
+        auto response = cursorMarks(3, 1, law3, motionState(law3, 1));
+        QCOMPARE(response.size(), size_t(1));
+        // On the drawn response at ω = 3, a point of its polyline.
+        bool onCurve = false;
+        for (const GraphOp &op : f3.w.ImgGraph2.drawn().ops())
+            if (std::fabs(op.x - 3) < 1e-9 && std::fabs(op.y - response[0].y) < 1e-12)
+                onCurve = true;
+        QVERIFY(onCurve);
+        f3.set(8, "2"); // exact resonance: no point to ring
+        f3.display();
+        QVERIFY(cursorMarks(3, 1, lastLaw(f3.w), motionState(lastLaw(f3.w), 1)).empty());
+
+        CaseDriver<TChild5> f5;
+        f5.display();
+        QCOMPARE(cursorMarks(5, 0, lastLaw(f5.w), motionState(lastLaw(f5.w), 3)).size(), size_t(3));
     }
 
     void heldAtTheEnds()
