@@ -1,0 +1,271 @@
+#include "motionwindow.h"
+
+#include "caseform.h"
+#include "imggraphview.h"
+#include "qttextpainter.h"
+#include "scenepainter.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString PlaySign = QStringLiteral("▶");
+const QString PauseSign = QStringLiteral("❚❚");
+
+// The picture of the setup, repainted from the controller on every frame.
+class Stage : public QWidget {
+public:
+    explicit Stage(MotionController &c, QWidget *parent) : QWidget(parent), m_c(c)
+    {
+        setMinimumSize(260, 300);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xff, 0xff, 0xe0));
+        paintScene(painter, m_c.picture(), QRectF(rect()).adjusted(4, 4, -4, -4));
+    }
+
+private:
+    MotionController &m_c;
+};
+
+QIcon swatch(TColor c)
+{
+    QPixmap p(12, 12);
+    p.fill(QColor(toRgb(c)));
+    return QIcon(p);
+}
+
+} // namespace
+
+MotionWindow::MotionWindow(CaseForm &window)
+    : QWidget(&window, Qt::Tool), m_window(window), m_controller(window.engine()),
+      m_stage(new Stage(m_controller, this)), m_play(new QPushButton(PlaySign, this)),
+      m_rewind(new QPushButton(QStringLiteral("⏮"), this)), m_speed(new QComboBox(this)),
+      m_slider(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
+      m_runs(new QComboBox(this))
+{
+    setWindowTitle(QStringLiteral("Движение — ") + window.windowTitle());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_play->setToolTip(QStringLiteral("Пуск и пауза (пробел)"));
+    m_rewind->setToolTip(QStringLiteral("К началу, t = 0 (Home)"));
+    m_play->setFixedWidth(40);
+    m_rewind->setFixedWidth(40);
+    for (int i = 0; i < int(MotionPlayer::Speeds.size()); ++i)
+        m_speed->addItem(QString::fromStdString(MotionPlayer::speedText(i)));
+    m_speed->setToolTip(QStringLiteral("Скорость: 1× — секунда модели за секунду"));
+    m_runs->setToolTip(QStringLiteral("Показанное построение"));
+    m_time->setMinimumWidth(72);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(m_play);
+    controls->addWidget(m_rewind);
+    controls->addWidget(m_speed);
+    controls->addWidget(m_runs, 1);
+    auto *timeline = new QHBoxLayout;
+    timeline->addWidget(m_slider, 1);
+    timeline->addWidget(m_time);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_stage, 1);
+    layout->addLayout(timeline);
+    layout->addLayout(controls);
+    resize(300, 440);
+
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    connect(m_play, &QPushButton::clicked, this, [this] {
+        m_controller.player().toggle();
+        startClock();
+        showState();
+    });
+    connect(m_rewind, &QPushButton::clicked, this, [this] {
+        m_controller.player().rewind();
+        showState();
+    });
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_updating)
+            m_controller.player().setSpeedIndex(i);
+    });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int v) {
+        if (m_updating)
+            return;
+        m_controller.player().pause();
+        m_controller.player().seekSlider(v);
+        showState();
+    });
+    connect(m_runs, &QComboBox::activated, this, [this](int i) {
+        m_controller.choose(i);
+        showState();
+    });
+
+    const auto &views = m_window.graphViews();
+    for (size_t i = 0; i < views.size(); ++i) {
+        m_drags.push_back(connect(views[i], &ImgGraphView::cursorPressed, this, [this, i](double px) {
+            if (m_controller.dragTo(i, px))
+                showState();
+        }));
+    }
+
+    m_clock.setTimerType(Qt::PreciseTimer);
+    m_clock.setInterval(16);
+    connect(&m_clock, &QTimer::timeout, this, &MotionWindow::tick);
+    refresh();
+}
+
+MotionWindow::~MotionWindow()
+{
+    clearCursors();
+}
+
+void MotionWindow::refresh()
+{
+    m_controller.refresh();
+    m_updating = true;
+    m_runs->clear();
+    const auto names = m_controller.runNames();
+    const auto colours = m_controller.runColours();
+    for (size_t i = 0; i < names.size(); ++i)
+        m_runs->addItem(swatch(colours[i]), QString::fromStdString(names[i]));
+    if (names.empty())
+        m_runs->addItem(QStringLiteral("Построений нет"));
+    m_runs->setCurrentIndex(std::max(0, m_controller.chosen()));
+    m_updating = false;
+    showState();
+}
+
+void MotionWindow::startClock()
+{
+    if (m_controller.player().playing() && !m_clock.isActive()) {
+        m_elapsed.start();
+        m_clock.start();
+    }
+}
+
+void MotionWindow::tick()
+{
+    // Model time follows the real time elapsed, so a late frame catches up.
+    const double seconds = m_elapsed.isValid() ? m_elapsed.restart() / 1000.0 : 0;
+    m_controller.player().advance(seconds);
+    if (!m_controller.player().playing())
+        m_clock.stop();
+    showState();
+}
+
+void MotionWindow::showState()
+{
+    const MotionPlayer &p = m_controller.player();
+    m_updating = true;
+    m_play->setText(p.playing() ? PauseSign : PlaySign);
+    m_speed->setCurrentIndex(p.speedIndex());
+    m_slider->setRange(0, p.sliderMaximum());
+    m_slider->setValue(p.sliderPosition());
+    m_time->setText(QString::fromStdString(p.timeText()));
+    const bool run = m_controller.hasRun();
+    for (QWidget *w : {static_cast<QWidget *>(m_play), static_cast<QWidget *>(m_rewind),
+                       static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_runs)})
+        w->setEnabled(run);
+    m_updating = false;
+    m_stage->update();
+    showCursors();
+}
+
+void MotionWindow::showCursors()
+{
+    const auto &views = m_window.graphViews();
+    const QColor colour(toRgb(m_controller.colour()));
+    for (size_t i = 0; i < views.size(); ++i) {
+        views[i]->setCursorMarks(m_controller.marks(i), colour);
+        views[i]->setCursorDrag(isTimeView(m_controller.caseNumber(), i) && m_controller.hasRun());
+    }
+}
+
+void MotionWindow::clearCursors()
+{
+    for (ImgGraphView *view : m_window.graphViews()) {
+        view->setCursorMarks({}, QColor());
+        view->setCursorDrag(false);
+    }
+}
+
+bool MotionWindow::playerKey(QKeyEvent *event)
+{
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    std::optional<MotionKey> key;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        key = MotionKey::Space;
+        break;
+    case Qt::Key_Left:
+        key = shift ? MotionKey::PeriodLeft : MotionKey::Left;
+        break;
+    case Qt::Key_Right:
+        key = shift ? MotionKey::PeriodRight : MotionKey::Right;
+        break;
+    case Qt::Key_Home:
+        key = MotionKey::Home;
+        break;
+    case Qt::Key_End:
+        key = MotionKey::End;
+        break;
+    default:
+        return false;
+    }
+    // The run and speed lists keep their own keys while open.
+    if (!m_controller.hasRun())
+        return false;
+    m_controller.player().key(*key);
+    startClock();
+    showState();
+    return true;
+}
+
+bool MotionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && playerKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void MotionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!playerKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+void MotionWindow::hideEvent(QHideEvent *event)
+{
+    m_controller.player().pause();
+    m_clock.stop();
+    clearCursors();
+    QWidget::hideEvent(event);
+}
+
+void MotionWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        m_controller.player().pause();
+        m_clock.stop();
+        showState();
+    }
+    QWidget::changeEvent(event);
+}
+
+void MotionWindow::closeEvent(QCloseEvent *event)
+{
+    clearCursors();
+    QWidget::closeEvent(event);
+}
