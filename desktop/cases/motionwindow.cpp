@@ -114,10 +114,11 @@ MotionWindow::MotionWindow(CaseForm &window)
 
     const auto &views = m_window.graphViews();
     for (size_t i = 0; i < views.size(); ++i) {
-        m_drags.push_back(connect(views[i], &ImgGraphView::cursorPressed, this, [this, i](double px) {
+        m_views.emplace_back(views[i]);
+        connect(views[i], &ImgGraphView::cursorPressed, this, [this, i](double px) {
             if (m_controller.dragTo(i, px))
                 showState();
-        }));
+        });
     }
 
     m_clock.setTimerType(Qt::PreciseTimer);
@@ -128,6 +129,7 @@ MotionWindow::MotionWindow(CaseForm &window)
 
 MotionWindow::~MotionWindow()
 {
+    m_clock.stop();
     clearCursors();
 }
 
@@ -185,17 +187,20 @@ void MotionWindow::showState()
 
 void MotionWindow::showCursors()
 {
-    const auto &views = m_window.graphViews();
     const QColor colour(toRgb(m_controller.colour()));
-    for (size_t i = 0; i < views.size(); ++i) {
-        views[i]->setCursorMarks(m_controller.marks(i), colour);
-        views[i]->setCursorDrag(isTimeView(m_controller.caseNumber(), i) && m_controller.hasRun());
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        if (!m_views[i])
+            continue;
+        m_views[i]->setCursorMarks(m_controller.marks(i), colour);
+        m_views[i]->setCursorDrag(isTimeView(m_controller.caseNumber(), i) && m_controller.hasRun());
     }
 }
 
 void MotionWindow::clearCursors()
 {
-    for (ImgGraphView *view : m_window.graphViews()) {
+    for (const QPointer<ImgGraphView> &view : m_views) {
+        if (!view)
+            continue;
         view->setCursorMarks({}, QColor());
         view->setCursorDrag(false);
     }

@@ -7,12 +7,14 @@
 #include "motioncontroller.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <vector>
 
 class CaseForm;
+class ImgGraphView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -68,5 +70,7 @@ private:
     QTimer m_clock;
     QElapsedTimer m_elapsed;
     bool m_updating = false;
-    std::vector<QMetaObject::Connection> m_drags;
+    // The case window's views; a view may go before this window when the
+    // case window is destroyed.
+    std::vector<QPointer<ImgGraphView>> m_views;
 };
