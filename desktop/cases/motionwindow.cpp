@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,7 +54,7 @@ QIcon swatch(TColor c)
 MotionWindow::MotionWindow(CaseForm &window)
     : QWidget(&window, Qt::Tool), m_window(window), m_controller(window.engine()),
       m_stage(new Stage(m_controller, this)), m_play(new QPushButton(PlaySign, this)),
-      m_rewind(new QPushButton(QStringLiteral("⏮"), this)), m_speed(new QComboBox(this)),
+      m_rewind(new QPushButton(this)), m_speed(new QComboBox(this)),
       m_slider(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
       m_runs(new QComboBox(this))
 {
@@ -61,6 +62,7 @@ MotionWindow::MotionWindow(CaseForm &window)
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_play->setToolTip(QStringLiteral("Пуск и пауза (пробел)"));
     m_rewind->setToolTip(QStringLiteral("К началу, t = 0 (Home)"));
+    m_rewind->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     m_play->setFixedWidth(40);
     m_rewind->setFixedWidth(40);
     for (int i = 0; i < int(MotionPlayer::Speeds.size()); ++i)

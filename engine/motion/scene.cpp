@@ -190,8 +190,7 @@ Scene scene(const SceneSetup &setup, const MotionState &state)
     const double rest = restTop(setup);
     items.push_back(line("scale", {axisX, rest - reach(setup) - 6}, {axisX, rest + reach(setup) + 6},
                          ScaleColour, 2));
-    items.push_back(line("scale", {axisX - 10, rest}, {Centre - LoadWidth / 2 - 4, rest},
-                         ScaleColour, 1));
+    items.push_back(line("scale", {axisX - 8, rest}, {axisX + 22, rest}, ScaleColour, 1));
     items.push_back(text("scale", {axisX - 20, rest + 5}, "0", ScaleColour, 13));
     items.push_back(text("scale", {axisX - 20, rest + reach(setup) + 6}, "x", ScaleColour, 15, true));
     {
@@ -204,17 +203,19 @@ Scene scene(const SceneSetup &setup, const MotionState &state)
         items.push_back(marker);
     }
 
-    // The support, the spring and the dashpot beside it.
+    // The support, the spring, and the dashpot beside the load, its rod
+    // joined to the load's side.
     items.push_back(rect("support", {Centre - 50, SupportTop}, {Centre + 50, SupportBottom},
                          SupportColour));
-    const double springX = setup.friction ? Centre - 13 : Centre;
-    items.push_back(spring("spring", springX, SupportBottom, loadTop, Coils, 3));
-    items.push_back(text("spring", {springX - 26, SupportBottom + 52}, "K", "#404040", 15));
+    items.push_back(spring("spring", Centre, SupportBottom, loadTop, Coils, 3));
+    items.push_back(text("spring", {Centre - 28, SupportBottom + 52}, "K", "#404040", 15));
     if (setup.friction) {
-        const double x = Centre + 15;
-        const double lowestPiston = rest + reach(setup) - 36;
-        dashpot(items, x, SupportBottom, lowestPiston + 8, loadTop - 36, loadTop);
-        items.push_back(text("damper", {x + 20, SupportBottom + 40}, "b", "#404040", 15, true));
+        const double x = Centre + LoadWidth / 2 + 16;
+        const double joint = loadTop + LoadHeight / 2;
+        const double lowestPiston = rest + reach(setup) - 20;
+        dashpot(items, x, SupportBottom, lowestPiston + 8, loadTop - 20, joint);
+        items.push_back(line("damper", {x, joint}, {Centre + LoadWidth / 2, joint}, DamperColour, 2));
+        items.push_back(text("damper", {x + 22, SupportBottom + 40}, "b", "#404040", 15, true));
     }
 
     // The load.
@@ -222,15 +223,13 @@ Scene scene(const SceneSetup &setup, const MotionState &state)
                          {Centre + LoadWidth / 2, loadBottom}, LoadColour));
     items.push_back(text("load", {Centre, loadTop + 21}, "M", "#ffffff", 16));
 
-    // The force on the load, beside it.
+    // The force on the load, an arrow beside its left side.
     if (setup.force) {
-        const double fx = Centre + LoadWidth / 2 + 26;
-        items.push_back(line("force", {Centre + LoadWidth / 2, loadTop + LoadHeight / 2},
-                             {fx, loadTop + LoadHeight / 2}, ForceColour, 1));
-        arrow(items, "force", {fx, loadTop + LoadHeight / 2}, state.force * setup.forceUnit,
-              ForceColour);
-        items.push_back(text("force", {fx + 34, loadTop + LoadHeight / 2 + 5}, "F cos ωt",
-                             ForceColour, 12, true));
+        const double fx = Centre - LoadWidth / 2 - 16;
+        const double joint = loadTop + LoadHeight / 2;
+        items.push_back(line("force", {Centre - LoadWidth / 2, joint}, {fx, joint}, ForceColour, 1));
+        arrow(items, "force", {fx, joint}, state.force * setup.forceUnit, ForceColour);
+        items.push_back(text("force", {fx - 14, joint + 5}, "F", ForceColour, 13, true));
     }
 
     // Case 5: the damper's mass on its own spring under the load.

@@ -300,7 +300,7 @@ private slots:
             // The arrow's length follows F·cos ωt.
             const ScenePrimitive fa = find(sa, "force", ScenePrimitive::Kind::Polygon);
             const double tipY = fa.points[2].y;
-            const double from = la.points[0].y + 15;
+            const double from = la.points[0].y + 15; // the arrow starts at the load's middle
             QVERIFY(std::fabs((tipY - from) - setup.forceUnit * a.force) < 1e-9 ||
                     std::fabs(setup.forceUnit * a.force) < 1);
         }
