@@ -12,7 +12,9 @@
 #include "report.h"
 #include "savefile.h"
 
+#include "graphmenu.h"
 #include "imggraphview.h"
+#include "motionwindow.h"
 
 #include <QPainter>
 #include <QLineEdit>
@@ -25,7 +27,7 @@ namespace {
 
 const char *const Usage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf] [--views-png FILE]";
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T]";
 
 // Every message of the window goes to standard error as it comes.
 class StderrSink : public RecordingSink {
@@ -83,11 +85,35 @@ QImage viewsPicture(CaseForm &window)
     return all;
 }
 
+// The case window and, when a moment was asked for, its motion window at that
+// moment beside it, as they stand on the screen.
+QImage windowPicture(CaseForm &window, const PlotData &data)
+{
+    const QImage caseWindow = window.grab().toImage();
+    if (!data.frame)
+        return caseWindow;
+    window.graphTools().showMotion();
+    MotionWindow *motion = window.graphTools().motionWindow();
+    motion->controller().player().seek(data.frame->t);
+    motion->refresh();
+    const QImage frame = motion->grab().toImage();
+    // The cursor is over the views now: the case window again, with it.
+    const QImage withCursor = window.grab().toImage();
+    QImage all(withCursor.width() + 8 + frame.width(), std::max(withCursor.height(), frame.height()),
+               QImage::Format_RGB32);
+    all.setDevicePixelRatio(withCursor.devicePixelRatio());
+    all.fill(Qt::white);
+    QPainter painter(&all);
+    painter.drawImage(0, 0, withCursor);
+    painter.drawImage(withCursor.width() / withCursor.devicePixelRatio() + 8, 0, frame);
+    return all;
+}
+
 // Writes one output of the finished window; false when it cannot be written.
 bool writeOutput(const std::string &option, const QString &path, CaseForm &window, const PlotData &data)
 {
     if (option == "--png")
-        return savePng(path, window.grab().toImage());
+        return savePng(path, windowPicture(window, data));
     if (option == "--json")
         return write(path, plotJson(data));
     if (option == "--csv")
@@ -116,8 +142,12 @@ int runPlot(const QStringList &arguments)
         runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
             window->editOfTag(tag)->setText(QString::fromStdString(text));
         });
-        const PlotData data =
+        PlotData data =
             plotDataOf(window->engine(), window->windowTitle().toStdString(), messages.texts);
+        if (script.frame) {
+            data.frameAsked = true;
+            data.frame = lastRunFrame(window->engine(), *script.frame);
+        }
         for (const auto &[option, file] : script.outputs) {
             const QString path = QString::fromStdString(file);
             if (!writeOutput(option, path, *window, data))

@@ -5,9 +5,11 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "numbertext.h"
 #include "parameters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,6 +53,15 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
             if (i + 1 == arguments.size())
                 throw BadCommandLine(item + " needs a file");
             script.outputs[item] = arguments[++i];
+        } else if (item == "--frame") {
+            if (i + 1 == arguments.size())
+                throw BadCommandLine("--frame needs a time");
+            if (script.frame)
+                throw BadCommandLine("--frame given twice");
+            const auto t = parseNumber(arguments[++i]);
+            if (!t || !(*t >= 0) || !std::isfinite(*t))
+                throw BadCommandLine("--frame needs a time of 0 or more, not \"" + arguments[i] + "\"");
+            script.frame = *t;
         } else if (const size_t eq = item.find('='); eq != std::string::npos) {
             const std::string name = item.substr(0, eq);
             const int tag = tagOfParameter(name);

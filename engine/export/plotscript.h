@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct PlotScript {
     int caseNumber = 0;
     std::vector<PlotStep> steps;
     std::map<std::string, std::string> outputs; // "--json" -> file
+    std::optional<double> frame;                // "--frame T": the moment to export
 };
 
 // The output options the script knows; each takes a file.
