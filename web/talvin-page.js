@@ -735,7 +735,7 @@ function showMotion(panel) {
       <div class="motion-row"><input type="range" class="motion-slider" min="0" value="0" aria-label="Время">
         <span class="motion-time">t = 0.0</span></div>
       <div class="motion-row"><button type="button" class="motion-play" title="Пуск и пауза (пробел)">▶</button>
-        <button type="button" class="motion-rewind" title="К началу, t = 0 (Home)">⏮</button>
+        <button type="button" class="motion-rewind" title="К началу, t = 0 (Home)" aria-label="К началу">|◀</button>
         <select class="motion-speed" aria-label="Скорость"></select>
         <select class="motion-runs" aria-label="Построение"></select></div>`;
     const stage = client.querySelector('.stage');
