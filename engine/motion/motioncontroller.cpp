@@ -14,6 +14,7 @@ void MotionController::refresh()
 
 void MotionController::choose(int index)
 {
+    m_sweep.reset();
     const auto &runs = m_window.journal().runs();
     if (index < 0 || size_t(index) >= runs.size() || !runs[index].law) {
         m_chosen = -1;
@@ -46,13 +47,43 @@ std::vector<TColor> MotionController::runColours() const
     return colours;
 }
 
+void MotionController::startSweep()
+{
+    if (!canSweep())
+        return;
+    // Cases 3 and 4 sweep their frequency axis; case 5 has none.
+    double OmMax = 0;
+    double top = m_window.views()[0]->world().YMax;
+    if (m_window.number() != 5 && m_window.views().size() > 1) {
+        OmMax = m_window.views()[1]->world().XMax;
+        top = m_window.views()[1]->world().YMax;
+    }
+    m_sweep.emplace(m_window.number(), m_window.journal().runs().at(size_t(m_chosen)), OmMax, top);
+    m_player.play();
+}
+
+bool MotionController::advance(double realSeconds)
+{
+    if (!m_sweep)
+        return m_player.advance(realSeconds) && m_player.playing();
+    if (!m_player.playing())
+        return false;
+    if (!m_sweep->advance(realSeconds, realSeconds * m_player.speed()))
+        m_player.pause();
+    return m_player.playing();
+}
+
 MotionState MotionController::state() const
 {
+    if (m_sweep)
+        return m_sweep->state();
     return m_law ? motionState(*m_law, m_player.time()) : MotionState{};
 }
 
 Scene MotionController::picture() const
 {
+    if (m_sweep)
+        return scene(m_sweep->setup(), m_sweep->state());
     if (m_law)
         return scene(m_setup, state());
     const int n = m_window.number();
@@ -61,6 +92,13 @@ Scene MotionController::picture() const
 
 std::vector<CursorMark> MotionController::marks(std::size_t view) const
 {
+    if (m_sweep) {
+        // Only the response has a point at the sweep's ω.
+        const auto r = m_sweep->response();
+        if (view == 1 && r && (m_window.number() == 3 || m_window.number() == 4))
+            return {{CursorMark::Kind::Ring, m_sweep->omega(), m_window.number() == 3 ? std::fabs(*r) : *r}};
+        return {};
+    }
     return m_law ? cursorMarks(m_window.number(), view, *m_law, state())
                  : std::vector<CursorMark>{};
 }
@@ -84,7 +122,7 @@ std::optional<double> MotionController::timeAtPixel(std::size_t view, double px)
 bool MotionController::dragTo(std::size_t view, double px)
 {
     const auto t = timeAtPixel(view, px);
-    if (!t)
+    if (!t || m_sweep)
         return false;
     m_player.pause();
     m_player.seek(*t);

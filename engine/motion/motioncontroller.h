@@ -5,6 +5,7 @@
 // marks on each view. Faces only show what it gives and forward acts.
 
 #include "casewindow.h"
+#include "frequencysweep.h"
 #include "motionplayer.h"
 #include "scene.h"
 #include "timecursor.h"
@@ -45,6 +46,18 @@ public:
 
     int caseNumber() const { return m_window.number(); }
 
+    // The frequency sweep of the shown run (cases 3 to 5): while it runs the
+    // picture shows the steady motion at its ω, the response view its ring,
+    // and the time views no cursor.
+    bool canSweep() const { return m_law && FrequencySweep::available(m_window.number()); }
+    void startSweep();
+    void stopSweep() { m_sweep.reset(); }
+    FrequencySweep *sweep() { return m_sweep ? &*m_sweep : nullptr; }
+    const FrequencySweep *sweep() const { return m_sweep ? &*m_sweep : nullptr; }
+    // One frame: the player's time, or the sweep, by the real time elapsed.
+    // True while it goes on.
+    bool advance(double realSeconds);
+
 private:
     CaseWindow &m_window;
     MotionPlayer m_player;
@@ -53,4 +66,5 @@ private:
     TColor m_colour = 0;
     int m_chosen = -1;
     std::size_t m_seen = 0;
+    std::optional<FrequencySweep> m_sweep;
 };

@@ -31,7 +31,7 @@ double damperRestTop(const SceneSetup &s) { return restTop(s) + LoadHeight + 78;
 double height(const SceneSetup &s)
 {
     return s.damper ? damperRestTop(s) + DamperHeight + reach(s) + 14
-                    : restTop(s) + LoadHeight + reach(s) + 24;
+                    : restTop(s) + LoadHeight + reach(s) + 40; // room for the force arrow below
 }
 
 ScenePrimitive line(const char *role, ScenePoint a, ScenePoint b, const char *colour, double width)

@@ -10,6 +10,7 @@
 #include "dampermodel.h"
 #include "motionlaw.h"
 #include "motionplayer.h"
+#include "motioncontroller.h"
 #include "timecursor.h"
 #include "scene.h"
 
@@ -405,6 +406,107 @@ private slots:
         CaseDriver<TChild5> f5;
         f5.display();
         QCOMPARE(cursorMarks(5, 0, lastLaw(f5.w), motionState(lastLaw(f5.w), 3)).size(), size_t(3));
+    }
+
+    // At the damper's tuning the load stands still while the damper swings;
+    // off it both move. The amplitudes are the journal's complex ones.
+    void sweepAtTheDampersTuning()
+    {
+        CaseDriver<TChild5> f;
+        f.display();
+        MotionController c(f.w);
+        QVERIFY(c.canSweep());
+        c.startSweep();
+        FrequencySweep &sw = *c.sweep();
+        QCOMPARE(sw.end(), 2.5 * std::sqrt(1 / 1.6));
+        sw.setOmega(1); // √(k/m) = 1 with the defaults
+        QVERIFY(sw.amplitudeX() < 1e-12);
+        QVERIFY(sw.amplitudeY() > 1);
+        QVERIFY(QString::fromStdString(sw.text()).startsWith("ω = 1.00, |X| = "));
+        auto top = [](const Scene &sc, const char *role) {
+            for (const ScenePrimitive &p : sc.items)
+                if (p.role == role && p.kind == ScenePrimitive::Kind::Rect)
+                    return p.points[0].y;
+            return -1.0;
+        };
+        double loadMin = 1e9, loadMax = -1e9, damperMin = 1e9, damperMax = -1e9;
+        for (int i = 0; i < 40; ++i) {
+            sw.advance(0, 0.2); // the motion's own time only
+            const Scene sc = c.picture();
+            loadMin = std::min(loadMin, top(sc, "load"));
+            loadMax = std::max(loadMax, top(sc, "load"));
+            damperMin = std::min(damperMin, top(sc, "damper load"));
+            damperMax = std::max(damperMax, top(sc, "damper load"));
+        }
+        QVERIFY(loadMax - loadMin < 1e-9);
+        QVERIFY(damperMax - damperMin > 20);
+        sw.setOmega(0.6);
+        QVERIFY(sw.amplitudeX() > 0.1);
+        // ω runs at its rate by real time and stops at the end.
+        sw.setOmega(sw.start());
+        sw.setRateIndex(4);
+        QVERIFY(c.advance(1.0));
+        QVERIFY(std::fabs(sw.omega() - (sw.start() + 0.5)) < 1e-12);
+        QVERIFY(!c.advance(100));
+        QCOMPARE(sw.omega(), sw.end());
+        QVERIFY(!c.player().playing());
+    }
+
+    // Case 3's sweep says so across the resonance gap; the ring runs along the
+    // drawn response elsewhere (cases 3 and 4).
+    void sweepAlongTheResponse_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("case 3") << 3;
+        QTest::newRow("case 4") << 4;
+    }
+    void sweepAlongTheResponse()
+    {
+        QFETCH(int, unit);
+        CaseDriver<TChild3> f3;
+        CaseDriver<TChild4> f4;
+        CaseWindow &w = unit == 3 ? static_cast<CaseWindow &>(f3.w) : f4.w;
+        w.run(Command::View);
+        MotionController c(w);
+        c.startSweep();
+        FrequencySweep &sw = *c.sweep();
+        QCOMPARE(sw.end(), w.views()[1]->world().XMax);
+        int compared = 0;
+        for (const GraphOp &op : w.views()[1]->drawn().ops()) {
+            if (op.kind != GraphOp::Line || op.x < sw.start() || op.x > sw.end())
+                continue;
+            sw.setOmega(op.x);
+            const auto marks = c.marks(1);
+            if (unit == 3 && std::fabs(op.x - 2) < 0.1) { // a drawn point beside the gap
+                QVERIFY(marks.empty());
+                continue;
+            }
+            QCOMPARE(marks.size(), size_t(1));
+            QVERIFY(std::fabs(marks[0].y - op.y) <= 1e-12 * std::fabs(op.y));
+            QVERIFY(c.marks(0).empty());
+            ++compared;
+        }
+        QVERIFY(compared > 20);
+        if (unit == 3) {
+            sw.setOmega(2.05); // ω0 = 2
+            QVERIFY(sw.unbounded());
+            QVERIFY(c.marks(1).empty());
+            QVERIFY(QString::fromStdString(sw.text()).contains("резонанс, размах неограничен"));
+            QCOMPARE(c.state().x, 0.0);
+        } else {
+            QVERIFY(!sw.unbounded());
+        }
+        // The whole sweep fits the picture.
+        for (double om = sw.start(); om <= sw.end(); om += 0.01) {
+            sw.setOmega(om);
+            for (int i = 0; i < 8; ++i) {
+                sw.advance(0, 0.37);
+                const Scene sc = c.picture();
+                for (const ScenePrimitive &p : sc.items)
+                    for (const ScenePoint &q : p.points)
+                        QVERIFY(q.y >= 0 && q.y <= sc.size.height);
+            }
+        }
     }
 
     void heldAtTheEnds()
