@@ -56,7 +56,8 @@ MotionWindow::MotionWindow(CaseForm &window)
       m_stage(new Stage(m_controller, this)), m_play(new QPushButton(PlaySign, this)),
       m_rewind(new QPushButton(this)), m_speed(new QComboBox(this)),
       m_slider(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
-      m_runs(new QComboBox(this))
+      m_runs(new QComboBox(this)), m_sweepButton(new QPushButton(QStringLiteral("Развёртка по ω"), this)),
+      m_rate(new QComboBox(this)), m_sweepText(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Движение — ") + window.windowTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -79,11 +80,23 @@ MotionWindow::MotionWindow(CaseForm &window)
     auto *timeline = new QHBoxLayout;
     timeline->addWidget(m_slider, 1);
     timeline->addWidget(m_time);
+    m_sweepButton->setCheckable(true);
+    m_sweepButton->setToolTip(QStringLiteral("Частота силы растёт от почти 0 до конца оси частот; "
+                                             "груз движется установившимся движением"));
+    for (int i = 0; i < int(FrequencySweep::Rates.size()); ++i)
+        m_rate->addItem(QString::fromStdString(FrequencySweep::rateText(i)));
+    m_rate->setCurrentIndex(1);
+    m_sweepText->setWordWrap(true);
+    auto *sweepRow = new QHBoxLayout;
+    sweepRow->addWidget(m_sweepButton);
+    sweepRow->addWidget(m_rate, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_stage, 1);
+    layout->addWidget(m_sweepText);
     layout->addLayout(timeline);
     layout->addLayout(controls);
+    layout->addLayout(sweepRow);
     resize(300, 440);
 
     for (QWidget *w : findChildren<QWidget *>())
@@ -96,6 +109,8 @@ MotionWindow::MotionWindow(CaseForm &window)
     });
     connect(m_rewind, &QPushButton::clicked, this, [this] {
         m_controller.player().rewind();
+        if (FrequencySweep *sw = m_controller.sweep())
+            sw->setOmega(sw->start());
         showState();
     });
     connect(m_speed, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -108,6 +123,24 @@ MotionWindow::MotionWindow(CaseForm &window)
         m_controller.player().pause();
         m_controller.player().seekSlider(v);
         showState();
+    });
+    connect(m_sweepButton, &QPushButton::toggled, this, [this](bool on) {
+        if (m_updating)
+            return;
+        if (on) {
+            m_controller.startSweep();
+            if (FrequencySweep *sw = m_controller.sweep())
+                sw->setRateIndex(m_rate->currentIndex());
+            startClock();
+        } else {
+            m_controller.stopSweep();
+            m_controller.player().pause();
+        }
+        showState();
+    });
+    connect(m_rate, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (FrequencySweep *sw = m_controller.sweep())
+            sw->setRateIndex(i);
     });
     connect(m_runs, &QComboBox::activated, this, [this](int i) {
         m_controller.choose(i);
@@ -163,7 +196,7 @@ void MotionWindow::tick()
 {
     // Model time follows the real time elapsed, so a late frame catches up.
     const double seconds = m_elapsed.isValid() ? m_elapsed.restart() / 1000.0 : 0;
-    m_controller.player().advance(seconds);
+    m_controller.advance(seconds);
     if (!m_controller.player().playing())
         m_clock.stop();
     showState();
@@ -179,9 +212,19 @@ void MotionWindow::showState()
     m_slider->setValue(p.sliderPosition());
     m_time->setText(QString::fromStdString(p.timeText()));
     const bool run = m_controller.hasRun();
+    const FrequencySweep *sweep = m_controller.sweep();
     for (QWidget *w : {static_cast<QWidget *>(m_play), static_cast<QWidget *>(m_rewind),
-                       static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_runs)})
+                       static_cast<QWidget *>(m_runs)})
         w->setEnabled(run);
+    // While the frequency runs, the time slider has nothing to show.
+    m_slider->setEnabled(run && !sweep);
+    m_sweepButton->setVisible(FrequencySweep::available(m_controller.caseNumber()));
+    m_rate->setVisible(m_sweepButton->isVisible());
+    m_sweepButton->setEnabled(m_controller.canSweep());
+    m_sweepButton->setChecked(sweep != nullptr);
+    m_sweepText->setVisible(sweep != nullptr);
+    if (sweep)
+        m_sweepText->setText(QString::fromStdString(sweep->text()));
     m_updating = false;
     m_stage->update();
     showCursors();

@@ -38,6 +38,9 @@ public:
     QSlider *slider() const { return m_slider; }
     QLabel *timeLabel() const { return m_time; }
     QWidget *stage() const { return m_stage; }
+    QPushButton *sweepButton() const { return m_sweepButton; }
+    QComboBox *rateBox() const { return m_rate; }
+    QLabel *sweepLabel() const { return m_sweepText; }
 
     // One frame of the clock: the time moves on by the real time elapsed.
     void tick();
@@ -67,6 +70,9 @@ private:
     QSlider *m_slider;
     QLabel *m_time;
     QComboBox *m_runs;
+    QPushButton *m_sweepButton;
+    QComboBox *m_rate;
+    QLabel *m_sweepText;
     QTimer m_clock;
     QElapsedTimer m_elapsed;
     bool m_updating = false;

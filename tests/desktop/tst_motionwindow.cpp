@@ -4,6 +4,7 @@
 
 #include "Unit1Window.h"
 #include "Unit3Window.h"
+#include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "casefixture.h"
 #include "graphmenu.h"
@@ -116,6 +117,36 @@ private slots:
         QCOMPARE(m->runBox()->currentIndex(), 1);
         m->close();
         QVERIFY(f.w.graphViews()[0]->cursorMarks().empty());
+    }
+
+    // The sweep runs ω up by real time; the response view's ring follows it,
+    // the time views show no cursor; off again, the time cursor is back.
+    void theSweepRunsTheFrequency()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
+        QVERIFY(m->sweepButton()->isVisible() && m->sweepButton()->isEnabled());
+        m->rateBox()->setCurrentIndex(4); // 0.5 1/s a second
+        QTest::mouseClick(m->sweepButton(), Qt::LeftButton);
+        QVERIFY(m->controller().sweep());
+        QTRY_VERIFY(m->controller().sweep()->omega() > 0.3);
+        QVERIFY(m->sweepLabel()->isVisible());
+        QVERIFY(m->sweepLabel()->text().startsWith(QStringLiteral("ω = ")));
+        QVERIFY(f.w.graphViews()[0]->cursorMarks().empty());
+        QCOMPARE(f.w.graphViews()[1]->cursorMarks().size(), size_t(1));
+        QVERIFY(!m->slider()->isEnabled());
+        QTest::mouseClick(m->sweepButton(), Qt::LeftButton);
+        QVERIFY(!m->controller().sweep());
+        QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));
+    }
+
+    void theSweepIsForTheForcedCasesOnly()
+    {
+        CaseFixture<Child1Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.view1());
+        QVERIFY(!m->sweepButton()->isVisible());
     }
 
     void theDamperWindowShowsBothMasses()
