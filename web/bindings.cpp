@@ -193,7 +193,35 @@ public:
             runs.call<void>("push", r);
         }
         out.set("runs", runs);
+        out.set("canSweep", FrequencySweep::available(m_window->number()) && m_motion->canSweep());
+        const FrequencySweep *sweep = m_motion->sweep();
+        out.set("sweeping", sweep != nullptr);
+        out.set("sweepText", sweep ? sweep->text() : std::string());
+        out.set("omega", sweep ? sweep->omega() : 0.0);
+        val rates = val::array();
+        for (int i = 0; i < int(FrequencySweep::Rates.size()); ++i)
+            rates.call<void>("push", FrequencySweep::rateText(i));
+        out.set("rates", rates);
         return out;
+    }
+    // The frequency sweep: on at a rate, or off.
+    void motionSweep(bool on, int rate)
+    {
+        if (!m_motion)
+            return;
+        if (!on) {
+            m_motion->stopSweep();
+            m_motion->player().pause();
+            return;
+        }
+        m_motion->startSweep();
+        if (FrequencySweep *sw = m_motion->sweep())
+            sw->setRateIndex(rate);
+    }
+    void motionSweepRate(int rate)
+    {
+        if (m_motion && m_motion->sweep())
+            m_motion->sweep()->setRateIndex(rate);
     }
     // The picture at the player's time, as the companion's "frame" writes it.
     std::string motionFrame()
@@ -234,7 +262,7 @@ public:
         if (m_motion && m_motion->hasRun() && key >= 0 && key <= 6)
             m_motion->player().key(MotionKey(key));
     }
-    bool motionAdvance(double seconds) { return m_motion && m_motion->player().advance(seconds); }
+    bool motionAdvance(double seconds) { return m_motion && m_motion->advance(seconds); }
     void motionToggle()
     {
         if (m_motion && m_motion->hasRun())
@@ -388,7 +416,9 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("motionSlider", &WebCase::motionSlider)
         .function("motionSpeed", &WebCase::motionSpeed)
         .function("motionChoose", &WebCase::motionChoose)
-        .function("motionDrag", &WebCase::motionDrag);
+        .function("motionDrag", &WebCase::motionDrag)
+        .function("motionSweep", &WebCase::motionSweep)
+        .function("motionSweepRate", &WebCase::motionSweepRate);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

@@ -737,13 +737,20 @@ function showMotion(panel) {
       <div class="motion-row"><button type="button" class="motion-play" title="Пуск и пауза (пробел)">▶</button>
         <button type="button" class="motion-rewind" title="К началу, t = 0 (Home)" aria-label="К началу">|◀</button>
         <select class="motion-speed" aria-label="Скорость"></select>
-        <select class="motion-runs" aria-label="Построение"></select></div>`;
+        <select class="motion-runs" aria-label="Построение"></select></div>
+      <div class="motion-row motion-sweep-row"><button type="button" class="motion-sweep" aria-pressed="false"
+        title="Частота силы растёт от почти 0 до конца оси частот">Развёртка по ω</button>
+        <select class="motion-rate" aria-label="Скорость развёртки"></select></div>
+      <div class="motion-sweep-text" hidden></div>`;
     const stage = client.querySelector('.stage');
     const slider = client.querySelector('.motion-slider');
     const time = client.querySelector('.motion-time');
     const play = client.querySelector('.motion-play');
     const speed = client.querySelector('.motion-speed');
     const runs = client.querySelector('.motion-runs');
+    const sweep = client.querySelector('.motion-sweep');
+    const rate = client.querySelector('.motion-rate');
+    const sweepText = client.querySelector('.motion-sweep-text');
     win.firstFocus = stage;
     let frameAt = null;
     const paint = () => {
@@ -756,7 +763,19 @@ function showMotion(panel) {
       if (speed.options.length !== info.speeds.length)
         speed.replaceChildren(...info.speeds.map((t) => new Option(t)));
       speed.selectedIndex = info.speed;
-      for (const el of [play, slider, runs, client.querySelector('.motion-rewind')]) el.disabled = !info.hasRun;
+      for (const el of [play, runs, client.querySelector('.motion-rewind')]) el.disabled = !info.hasRun;
+      slider.disabled = !info.hasRun || info.sweeping;
+      client.querySelector('.motion-sweep-row').hidden = panel.number < 3;
+      sweep.disabled = !info.canSweep;
+      sweep.setAttribute('aria-pressed', String(info.sweeping));
+      sweep.classList.toggle('pressed', info.sweeping);
+      if (rate.options.length !== info.rates.length) {
+        rate.replaceChildren(...info.rates.map((t) => new Option(t)));
+        rate.selectedIndex = 1;
+      }
+      sweepText.hidden = !info.sweeping;
+      sweepText.textContent = info.sweepText;
+      win.dataset.omega = String(info.omega);
       const ratio = window.devicePixelRatio || 1;
       const w = stage.clientWidth, h = stage.clientHeight;
       if (stage.width !== Math.round(w * ratio) || stage.height !== Math.round(h * ratio)) {
@@ -793,6 +812,9 @@ function showMotion(panel) {
     slider.addEventListener('input', () => act(() => panel.engine.motionSlider(Number(slider.value))));
     speed.addEventListener('change', () => act(() => panel.engine.motionSpeed(speed.selectedIndex)));
     runs.addEventListener('change', () => act(() => panel.engine.motionChoose(runs.selectedIndex)));
+    sweep.addEventListener('click', () => act(() =>
+      panel.engine.motionSweep(sweep.getAttribute('aria-pressed') !== 'true', rate.selectedIndex)));
+    rate.addEventListener('change', () => act(() => panel.engine.motionSweepRate(rate.selectedIndex)));
     win.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') return close(win);
       if (e.target.tagName === 'SELECT' && e.key !== ' ') return;
@@ -981,7 +1003,7 @@ async function main() {
 }
 
 // For the page's tests and benchmarks: the windows and the way to open them.
-window.talvinPage = { openCase, panels };
+window.talvinPage = { openCase, panels, showMotion };
 
 main().catch((e) => {
   console.error(e);

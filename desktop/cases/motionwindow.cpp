@@ -97,7 +97,7 @@ MotionWindow::MotionWindow(CaseForm &window)
     layout->addLayout(timeline);
     layout->addLayout(controls);
     layout->addLayout(sweepRow);
-    resize(300, 440);
+    resize(300, 520);
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);

@@ -82,6 +82,20 @@ describe('the motion window', () => {
     assert.deepEqual(errors, []);
   });
 
+  test('the sweep runs ω up and shows the steady amplitudes (case 5)', async () => {
+    const { page, errors } = await openPage(browser, server.url, linkOf(['5'], '&t=0'));
+    await page.waitForSelector('[data-motion="5"] .motion-sweep', { visible: true });
+    await page.select('[data-motion="5"] .motion-rate', '0.5 1/с за секунду');
+    await page.click('[data-motion="5"] .motion-sweep');
+    await page.waitForFunction(() => Number(document.querySelector('[data-motion="5"]').dataset.omega) > 0.3);
+    const text = await page.$eval('[data-motion="5"] .motion-sweep-text', (d) => d.textContent);
+    assert.match(text, /^ω = \d\.\d\d, \|X\| = .+, \|Y\| = /);
+    assert.equal(await page.$eval('[data-motion="5"] .motion-slider', (s) => s.disabled), true);
+    await page.click('[data-motion="5"] .motion-sweep');
+    assert.equal(await page.$eval('[data-motion="5"] .motion-sweep-text', (d) => d.hidden), true);
+    assert.deepEqual(errors, []);
+  });
+
   test('opened from the view menu; a press on the time view moves the cursor', async () => {
     const { page, errors } = await openPage(browser, server.url, linkOf(['1']));
     const view = await page.$('[data-case="1"] canvas:not(.overlay)');
