@@ -162,9 +162,11 @@ public:
         m_motion->refresh();
     }
     void motionClose() { m_motion.reset(); }
-    // What the controls show: {t, text, playing, speed, speeds, sliderMax,
-    // sliderPos, hasRun, chosen, colour, runs: [{name, colour}]}.
-    val motionInfo()
+    // What the controls show: {t, text, playing, speed, sliderMax, sliderPos,
+    // hasRun, chosen, colour, canSweep, sweeping, sweepText, omega}, with
+    // 'lists' also {speeds, rates, runs: [{name, colour}]}, which change only
+    // with the journal: a frame reads the rest.
+    val motionInfo(bool lists)
     {
         val out = val::object();
         if (!m_motion)
@@ -174,15 +176,22 @@ public:
         out.set("text", p.timeText());
         out.set("playing", p.playing());
         out.set("speed", p.speedIndex());
-        val speeds = val::array();
-        for (int i = 0; i < int(MotionPlayer::Speeds.size()); ++i)
-            speeds.call<void>("push", MotionPlayer::speedText(i));
-        out.set("speeds", speeds);
         out.set("sliderMax", p.sliderMaximum());
         out.set("sliderPos", p.sliderPosition());
         out.set("hasRun", m_motion->hasRun());
         out.set("chosen", m_motion->chosen());
         out.set("colour", colourText(m_motion->colour()));
+        const FrequencySweep *sweep = m_motion->sweep();
+        out.set("canSweep", FrequencySweep::available(m_window->number()) && m_motion->canSweep());
+        out.set("sweeping", sweep != nullptr);
+        out.set("sweepText", sweep ? sweep->text() : std::string());
+        out.set("omega", sweep ? sweep->omega() : 0.0);
+        if (!lists)
+            return out;
+        val speeds = val::array();
+        for (int i = 0; i < int(MotionPlayer::Speeds.size()); ++i)
+            speeds.call<void>("push", MotionPlayer::speedText(i));
+        out.set("speeds", speeds);
         val runs = val::array();
         const auto names = m_motion->runNames();
         const auto colours = m_motion->runColours();
@@ -193,11 +202,6 @@ public:
             runs.call<void>("push", r);
         }
         out.set("runs", runs);
-        out.set("canSweep", FrequencySweep::available(m_window->number()) && m_motion->canSweep());
-        const FrequencySweep *sweep = m_motion->sweep();
-        out.set("sweeping", sweep != nullptr);
-        out.set("sweepText", sweep ? sweep->text() : std::string());
-        out.set("omega", sweep ? sweep->omega() : 0.0);
         val rates = val::array();
         for (int i = 0; i < int(FrequencySweep::Rates.size()); ++i)
             rates.call<void>("push", FrequencySweep::rateText(i));

@@ -754,14 +754,12 @@ function showMotion(panel) {
     win.firstFocus = stage;
     let frameAt = null;
     const paint = () => {
-      const info = panel.engine.motionInfo();
+      const info = panel.engine.motionInfo(false);
       if (!info) return;
       time.textContent = info.text;
       play.textContent = info.playing ? '❚❚' : '▶';
       slider.max = String(info.sliderMax);
       slider.value = String(info.sliderPos);
-      if (speed.options.length !== info.speeds.length)
-        speed.replaceChildren(...info.speeds.map((t) => new Option(t)));
       speed.selectedIndex = info.speed;
       for (const el of [play, runs, client.querySelector('.motion-rewind')]) el.disabled = !info.hasRun;
       slider.disabled = !info.hasRun || info.sweeping;
@@ -769,10 +767,6 @@ function showMotion(panel) {
       sweep.disabled = !info.canSweep;
       sweep.setAttribute('aria-pressed', String(info.sweeping));
       sweep.classList.toggle('pressed', info.sweeping);
-      if (rate.options.length !== info.rates.length) {
-        rate.replaceChildren(...info.rates.map((t) => new Option(t)));
-        rate.selectedIndex = 1;
-      }
       sweepText.hidden = !info.sweeping;
       sweepText.textContent = info.sweepText;
       win.dataset.omega = String(info.omega);
@@ -800,9 +794,7 @@ function showMotion(panel) {
       if (frameAt === null) return;
       const seconds = Math.max(0, (now - frameAt) / 1000);
       frameAt = now;
-      panel.engine.motionAdvance(seconds);
-      const info = panel.engine.motionInfo();
-      if (!info || !info.playing || win.hidden) frameAt = null;
+      if (!panel.engine.motionAdvance(seconds) || win.hidden) frameAt = null;
       paint();
       if (frameAt !== null) requestAnimationFrame(tick);
     };
@@ -829,7 +821,13 @@ function showMotion(panel) {
     });
     const follow = () => {
       panel.engine.motionOpen();
-      const info = panel.engine.motionInfo();
+      const info = panel.engine.motionInfo(true);
+      if (speed.options.length !== info.speeds.length)
+        speed.replaceChildren(...info.speeds.map((t) => new Option(t)));
+      if (rate.options.length !== info.rates.length) {
+        rate.replaceChildren(...info.rates.map((t) => new Option(t)));
+        rate.selectedIndex = 1;
+      }
       runs.replaceChildren(...(info.runs.length ? info.runs.map((r) => {
         const o = new Option('■ ' + r.name);
         o.style.color = r.colour;

@@ -64,8 +64,10 @@ void MotionController::startSweep()
 
 bool MotionController::advance(double realSeconds)
 {
-    if (!m_sweep)
-        return m_player.advance(realSeconds) && m_player.playing();
+    if (!m_sweep) {
+        m_player.advance(realSeconds);
+        return m_player.playing();
+    }
     if (!m_player.playing())
         return false;
     if (!m_sweep->advance(realSeconds, realSeconds * m_player.speed()))
