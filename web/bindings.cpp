@@ -4,6 +4,8 @@
 
 #include "casemenu.h"
 #include "casewindow.h"
+#include "motioncontroller.h"
+#include "motionframe.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -100,7 +102,12 @@ public:
         }
         if (!dump)
             return std::string();
-        std::optional<std::string> json = plotJson(plotDataOf(*m_window, caption, texts), LinkDumpLimit);
+        PlotData data = plotDataOf(*m_window, caption, texts);
+        if (script.frame) {
+            data.frameAsked = true;
+            data.frame = lastRunFrame(*m_window, *script.frame);
+        }
+        std::optional<std::string> json = plotJson(data, LinkDumpLimit);
         if (!json) {
             m_face.call<void>("error", oversizedDumpText(LinkDumpLimit));
             return errorJson(oversizedDumpText(LinkDumpLimit));
@@ -196,6 +203,155 @@ public:
     std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
     std::string svg(int i) { return viewSvg(*m_window->views().at(size_t(i))); }
 
+    // ---- the motion window: the engine's controller, the page only paints ----
+
+    // Opens (or follows the journal in) the motion window's logic.
+    void motionOpen()
+    {
+        if (!m_motion)
+            m_motion = std::make_unique<MotionController>(*m_window);
+        m_motion->refresh();
+    }
+    void motionClose() { m_motion.reset(); }
+    // What the controls show: {t, text, playing, speed, sliderMax, sliderPos,
+    // hasRun, chosen, colour, canSweep, sweeping, sweepText, omega}, with
+    // 'lists' also {speeds, rates, runs: [{name, colour}]}, which change only
+    // with the journal: a frame reads the rest.
+    val motionInfo(bool lists)
+    {
+        val out = val::object();
+        if (!m_motion)
+            return val::null();
+        const MotionPlayer &p = m_motion->player();
+        out.set("t", p.time());
+        out.set("text", p.timeText());
+        out.set("playing", p.playing());
+        out.set("speed", p.speedIndex());
+        out.set("sliderMax", p.sliderMaximum());
+        out.set("sliderPos", p.sliderPosition());
+        out.set("hasRun", m_motion->hasRun());
+        out.set("chosen", m_motion->chosen());
+        out.set("colour", colourText(m_motion->colour()));
+        const FrequencySweep *sweep = m_motion->sweep();
+        out.set("canSweep", FrequencySweep::available(m_window->number()) && m_motion->canSweep());
+        out.set("sweeping", sweep != nullptr);
+        out.set("sweepText", sweep ? sweep->text() : std::string());
+        out.set("omega", sweep ? sweep->omega() : 0.0);
+        if (!lists)
+            return out;
+        val speeds = val::array();
+        for (int i = 0; i < int(MotionPlayer::Speeds.size()); ++i)
+            speeds.call<void>("push", MotionPlayer::speedText(i));
+        out.set("speeds", speeds);
+        val runs = val::array();
+        const auto names = m_motion->runNames();
+        const auto colours = m_motion->runColours();
+        for (size_t i = 0; i < names.size(); ++i) {
+            val r = val::object();
+            r.set("name", names[i]);
+            r.set("colour", colourText(colours[i]));
+            runs.call<void>("push", r);
+        }
+        out.set("runs", runs);
+        val rates = val::array();
+        for (int i = 0; i < int(FrequencySweep::Rates.size()); ++i)
+            rates.call<void>("push", FrequencySweep::rateText(i));
+        out.set("rates", rates);
+        return out;
+    }
+    // The frequency sweep: on at a rate, or off.
+    void motionSweep(bool on, int rate)
+    {
+        if (!m_motion)
+            return;
+        if (!on) {
+            m_motion->stopSweep();
+            m_motion->player().pause();
+            return;
+        }
+        m_motion->startSweep();
+        if (FrequencySweep *sw = m_motion->sweep())
+            sw->setRateIndex(rate);
+    }
+    void motionSweepRate(int rate)
+    {
+        if (m_motion && m_motion->sweep())
+            m_motion->sweep()->setRateIndex(rate);
+    }
+    // The picture at the player's time, as the companion's "frame" writes it.
+    std::string motionFrame()
+    {
+        if (!m_motion)
+            return "null";
+        MotionFrame f;
+        f.state = m_motion->state();
+        f.t = f.state.t;
+        f.damper = m_window->number() == 5;
+        f.scene = m_motion->picture();
+        return frameJson(f);
+    }
+    // The cursor's marks on a view in its pixels: [{kind: "line"|"ring", x, y}].
+    val motionMarks(int view)
+    {
+        val out = val::array();
+        if (!m_motion)
+            return out;
+        const TImgGraph &g = *m_window->views().at(size_t(view));
+        const WorldWindow &w = g.world();
+        if (!(w.XMax > w.XMin) || !(w.YMax > w.YMin))
+            return out;
+        for (const CursorMark &m : m_motion->marks(size_t(view))) {
+            const bool line = m.kind == CursorMark::Kind::TimeLine;
+            const PixelPoint p = g.WorldToPixel(m.x, line ? w.YMin : m.y);
+            val o = val::object();
+            o.set("kind", std::string(line ? "line" : "ring"));
+            o.set("x", double(p.x));
+            o.set("y", double(p.y));
+            out.call<void>("push", o);
+        }
+        return out;
+    }
+    // 0 Space, 1 ←, 2 →, 3 Shift+←, 4 Shift+→, 5 Home, 6 End.
+    void motionKey(int key)
+    {
+        if (m_motion && m_motion->hasRun() && key >= 0 && key <= 6)
+            m_motion->player().key(MotionKey(key));
+    }
+    bool motionAdvance(double seconds) { return m_motion && m_motion->advance(seconds); }
+    void motionToggle()
+    {
+        if (m_motion && m_motion->hasRun())
+            m_motion->player().toggle();
+    }
+    void motionPause()
+    {
+        if (m_motion)
+            m_motion->player().pause();
+    }
+    void motionSeek(double t)
+    {
+        if (m_motion)
+            m_motion->player().seek(t);
+    }
+    void motionSlider(int position)
+    {
+        if (!m_motion)
+            return;
+        m_motion->player().pause();
+        m_motion->player().seekSlider(position);
+    }
+    void motionSpeed(int index)
+    {
+        if (m_motion)
+            m_motion->player().setSpeedIndex(index);
+    }
+    void motionChoose(int index)
+    {
+        if (m_motion)
+            m_motion->choose(index);
+    }
+    bool motionDrag(int view, double px) { return m_motion && m_motion->dragTo(size_t(view), px); }
+
     std::optional<EditText> activeEdit() const override
     {
         const val edit = m_face.call<val>("activeEdit");
@@ -210,6 +366,9 @@ public:
 private:
     void adopt(std::unique_ptr<CaseWindow> window)
     {
+        // The controller reads the window it was made for: a new one, afresh.
+        const bool motion = m_motion != nullptr;
+        m_motion.reset();
         m_window = std::move(window);
         m_window->setFace(this);
         m_window->setMessageSink(this);
@@ -217,6 +376,8 @@ private:
         for (TImgGraph *view : m_window->views())
             m_readouts.emplace_back(*view);
         m_points.assign(m_readouts.size(), std::nullopt);
+        if (motion)
+            motionOpen();
     }
 
     static std::string errorJson(const std::string &text)
@@ -228,6 +389,7 @@ private:
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
+    std::unique_ptr<MotionController> m_motion;
 };
 
 // The page's run of the companion reads the case first, to open its window:
@@ -300,7 +462,24 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("svg", &WebCase::svg)
         .function("readout", &WebCase::readout)
         .function("journal", &WebCase::journal)
-        .function("report", &WebCase::report);
+        .function("report", &WebCase::report)
+
+        .function("motionOpen", &WebCase::motionOpen)
+        .function("motionClose", &WebCase::motionClose)
+        .function("motionInfo", &WebCase::motionInfo)
+        .function("motionFrame", &WebCase::motionFrame)
+        .function("motionMarks", &WebCase::motionMarks)
+        .function("motionKey", &WebCase::motionKey)
+        .function("motionAdvance", &WebCase::motionAdvance)
+        .function("motionToggle", &WebCase::motionToggle)
+        .function("motionPause", &WebCase::motionPause)
+        .function("motionSeek", &WebCase::motionSeek)
+        .function("motionSlider", &WebCase::motionSlider)
+        .function("motionSpeed", &WebCase::motionSpeed)
+        .function("motionChoose", &WebCase::motionChoose)
+        .function("motionDrag", &WebCase::motionDrag)
+        .function("motionSweep", &WebCase::motionSweep)
+        .function("motionSweepRate", &WebCase::motionSweepRate);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

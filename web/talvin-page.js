@@ -416,6 +416,46 @@ class CasePanel {
       tip.style.left = overlay.offsetLeft + Math.min(r.x + 12, overlay.width - 40) + 'px';
       tip.style.top = overlay.offsetTop + Math.min(r.y + 12, overlay.height - 10) + 'px';
     };
+    // The motion window's time cursor: a layer of its own over the view.
+    const cursor = document.createElement('canvas');
+    cursor.className = 'overlay cursor';
+    cursor.width = canvas.width;
+    cursor.height = canvas.height;
+    cursor.style.cssText = canvas.style.cssText;
+    canvas.after(cursor);
+    canvas.showCursor = (marks, colour) => {
+      const g = cursor.getContext('2d');
+      g.clearRect(0, 0, cursor.width, cursor.height);
+      for (const m of marks) {
+        g.beginPath();
+        if (m.kind === 'line') {
+          g.strokeStyle = 'rgba(96,96,96,0.8)';
+          g.lineWidth = 1;
+          g.moveTo(m.x + 0.5, 0);
+          g.lineTo(m.x + 0.5, cursor.height);
+          g.stroke();
+        } else {
+          g.arc(m.x + 0.5, m.y + 0.5, 5, 0, 2 * Math.PI);
+          g.strokeStyle = '#ffffff';
+          g.lineWidth = 4;
+          g.stroke();
+          g.strokeStyle = colour;
+          g.lineWidth = 2;
+          g.stroke();
+        }
+      }
+    };
+    // A press and drag across a time view moves the time cursor.
+    const drag = (e) => {
+      if (!this.motionWindow || this.motionWindow.win.hidden) return false;
+      if (!this.engine.motionDrag(i, e.offsetX)) return false;
+      this.motionWindow.show();
+      return true;
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.button === 0 && drag(e)) canvas.setPointerCapture(e.pointerId);
+    });
+    canvas.addEventListener('pointermove', (e) => { if (e.buttons & 1) drag(e); });
     canvas.readout = (x, y, steps) => show(this.engine.readout(i, x, y, steps));
     canvas.hideReadout = () => show(null);
     canvas.addEventListener('mousemove', (e) => { this.hovered = canvas; canvas.readout(e.offsetX, e.offsetY, 0); });
@@ -499,6 +539,7 @@ class CasePanel {
   refresh() {
     this.views.forEach((canvas) => canvas.hideReadout && canvas.hideReadout());
     if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
+    if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
     this.views.forEach((canvas, i) => {
       const width = this.engine.viewWidth(i), height = this.engine.viewHeight(i);
       const pixels = this.engine.pixels(i);
@@ -541,6 +582,7 @@ function viewMenu(panel, view, x, y, { keyboard = false } = {}) {
   closeMenus();
   const popup = dropdown([
     { text: 'Журнал построений…', run: () => showJournal(panel) },
+    { text: 'Движение…', run: () => showMotion(panel) },
     { separator: true },
     { text: 'Копировать рисунок', run: () => copyPicture(panel, view) },
     { text: 'Сохранить рисунок…', items: [
@@ -663,6 +705,145 @@ function showJournal(panel) {
   raise(panel.journalWindow.win);
   // From the keyboard the table takes the focus, to scroll and to close it.
   if (lastInput === 'keyboard') focusWindow(panel.journalWindow.win);
+}
+
+// ---- the motion window: the engine's player and picture, painted here -------
+
+// The keys of the player, as the engine numbers them.
+function motionKeyOf(e) {
+  if (e.key === ' ') return 0;
+  if (e.key === 'ArrowLeft') return e.shiftKey ? 3 : 1;
+  if (e.key === 'ArrowRight') return e.shiftKey ? 4 : 2;
+  if (e.key === 'Home') return 5;
+  if (e.key === 'End') return 6;
+  return -1;
+}
+
+function showMotion(panel) {
+  if (!panel.motionWindow) {
+    const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop + 40, width: 300, height: 470 };
+    const close = (win) => {
+      panel.engine.motionPause();
+      panel.views.forEach((v) => v.showCursor([], ''));
+      closeWindow(win);
+    };
+    const { win, client } = makeWindow({ title: 'Движение — ' + panel.title, outer }, { onClose: close });
+    win.dataset.motion = panel.number;
+    client.classList.add('motion-client');
+    client.innerHTML = `
+      <canvas class="stage" tabindex="0" aria-label="Движение груза"></canvas>
+      <div class="motion-row"><input type="range" class="motion-slider" min="0" value="0" aria-label="Время">
+        <span class="motion-time">t = 0.0</span></div>
+      <div class="motion-row"><button type="button" class="motion-play" title="Пуск и пауза (пробел)">▶</button>
+        <button type="button" class="motion-rewind" title="К началу, t = 0 (Home)" aria-label="К началу">|◀</button>
+        <select class="motion-speed" aria-label="Скорость"></select>
+        <select class="motion-runs" aria-label="Построение"></select></div>
+      <div class="motion-row motion-sweep-row"><button type="button" class="motion-sweep" aria-pressed="false"
+        title="Частота силы растёт от почти 0 до конца оси частот">Развёртка по ω</button>
+        <select class="motion-rate" aria-label="Скорость развёртки"></select></div>
+      <div class="motion-sweep-text" hidden></div>`;
+    const stage = client.querySelector('.stage');
+    const slider = client.querySelector('.motion-slider');
+    const time = client.querySelector('.motion-time');
+    const play = client.querySelector('.motion-play');
+    const speed = client.querySelector('.motion-speed');
+    const runs = client.querySelector('.motion-runs');
+    const sweep = client.querySelector('.motion-sweep');
+    const rate = client.querySelector('.motion-rate');
+    const sweepText = client.querySelector('.motion-sweep-text');
+    win.firstFocus = stage;
+    let frameAt = null;
+    const paint = () => {
+      const info = panel.engine.motionInfo(false);
+      if (!info) return;
+      time.textContent = info.text;
+      play.textContent = info.playing ? '❚❚' : '▶';
+      slider.max = String(info.sliderMax);
+      slider.value = String(info.sliderPos);
+      speed.selectedIndex = info.speed;
+      for (const el of [play, runs, client.querySelector('.motion-rewind')]) el.disabled = !info.hasRun;
+      slider.disabled = !info.hasRun || info.sweeping;
+      client.querySelector('.motion-sweep-row').hidden = panel.number < 3;
+      sweep.disabled = !info.canSweep;
+      sweep.setAttribute('aria-pressed', String(info.sweeping));
+      sweep.classList.toggle('pressed', info.sweeping);
+      sweepText.hidden = !info.sweeping;
+      sweepText.textContent = info.sweepText;
+      win.dataset.omega = String(info.omega);
+      const ratio = window.devicePixelRatio || 1;
+      const w = stage.clientWidth, h = stage.clientHeight;
+      if (stage.width !== Math.round(w * ratio) || stage.height !== Math.round(h * ratio)) {
+        stage.width = Math.round(w * ratio);
+        stage.height = Math.round(h * ratio);
+      }
+      const g = stage.getContext('2d');
+      g.setTransform(ratio, 0, 0, ratio, 0, 0);
+      g.fillStyle = '#ffffe0';
+      g.fillRect(0, 0, w, h);
+      paintScene(g, JSON.parse(panel.engine.motionFrame()), w, h);
+      panel.views.forEach((v, i) => v.showCursor(panel.engine.motionMarks(i), info.colour));
+      win.dataset.t = String(info.t);
+      win.dataset.playing = info.playing ? '1' : '';
+      if (info.playing && frameAt === null) {
+        frameAt = performance.now();
+        requestAnimationFrame(tick);
+      }
+    };
+    // Model time follows the real time elapsed, so a dropped frame never slows it.
+    const tick = (now) => {
+      if (frameAt === null) return;
+      const seconds = Math.max(0, (now - frameAt) / 1000);
+      frameAt = now;
+      if (!panel.engine.motionAdvance(seconds) || win.hidden) frameAt = null;
+      paint();
+      if (frameAt !== null) requestAnimationFrame(tick);
+    };
+    const act = (f) => { f(); paint(); };
+    play.addEventListener('click', () => act(() => panel.engine.motionToggle()));
+    client.querySelector('.motion-rewind').addEventListener('click', () => act(() => panel.engine.motionKey(5)));
+    slider.addEventListener('input', () => act(() => panel.engine.motionSlider(Number(slider.value))));
+    speed.addEventListener('change', () => act(() => panel.engine.motionSpeed(speed.selectedIndex)));
+    runs.addEventListener('change', () => act(() => panel.engine.motionChoose(runs.selectedIndex)));
+    sweep.addEventListener('click', () => act(() =>
+      panel.engine.motionSweep(sweep.getAttribute('aria-pressed') !== 'true', rate.selectedIndex)));
+    rate.addEventListener('change', () => act(() => panel.engine.motionSweepRate(rate.selectedIndex)));
+    win.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape') return close(win);
+      if (e.target.tagName === 'SELECT' && e.key !== ' ') return;
+      const key = motionKeyOf(e);
+      if (key < 0) return;
+      e.preventDefault();
+      act(() => panel.engine.motionKey(key));
+    });
+    // A hidden page pauses the motion.
+    document.addEventListener('visibilitychange', () => {
+      if (document.hidden) act(() => panel.engine.motionPause());
+    });
+    const follow = () => {
+      panel.engine.motionOpen();
+      const info = panel.engine.motionInfo(true);
+      if (speed.options.length !== info.speeds.length)
+        speed.replaceChildren(...info.speeds.map((t) => new Option(t)));
+      if (rate.options.length !== info.rates.length) {
+        rate.replaceChildren(...info.rates.map((t) => new Option(t)));
+        rate.selectedIndex = 1;
+      }
+      runs.replaceChildren(...(info.runs.length ? info.runs.map((r) => {
+        const o = new Option('■ ' + r.name);
+        o.style.color = r.colour;
+        return o;
+      }) : [new Option('Построений нет')]));
+      runs.selectedIndex = Math.max(0, info.chosen);
+      paint();
+    };
+    panel.motionWindow = { win, follow, show: paint };
+  }
+  panel.motionWindow.follow();
+  panel.motionWindow.win.hidden = false;
+  raise(panel.motionWindow.win);
+  focusWindow(panel.motionWindow.win);
+  panel.motionWindow.show();
+  return panel.motionWindow;
 }
 
 // A printable page with the content of the desktop's PDF report, as the
@@ -822,6 +1003,10 @@ async function openMain() {
 async function runLinkedPlot(params) {
   const args = params.get('plot').split(' ').filter((a) => a.length);
   const dump = params.get('dump') === 'json';
+  // &t=T sets the time cursor (checked by the companion's own "--frame"),
+  // &play=1 starts the motion.
+  const at = params.get('t');
+  if (at !== null) args.push('--frame', at.trim());
   const list = new Talvin.StringList();
   args.forEach((a) => list.push_back(a));
   const check = Talvin.plotCheck(list);
@@ -837,6 +1022,12 @@ async function runLinkedPlot(params) {
     json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; }, dump);
     rest.delete();
     panel.refresh();
+    if (at !== null || params.get('play') === '1') {
+      const motion = showMotion(panel);
+      if (at !== null) panel.engine.motionSeek(Number(at.trim().replace(',', '.')));
+      if (params.get('play') === '1') panel.engine.motionToggle();
+      motion.show();
+    }
   }
   if (dump) {
     const pre = document.getElementById('talvin-json');
@@ -859,7 +1050,7 @@ async function main() {
 }
 
 // For the page's tests and benchmarks: the windows and the way to open them.
-window.talvinPage = { openCase, panels };
+window.talvinPage = { openCase, panels, showMotion };
 
 main().catch((e) => {
   console.error(e);

@@ -65,6 +65,7 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
     auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
+    menu->addAction(QStringLiteral("Движение…"), this, &GraphMenu::showMotion);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
     menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
@@ -86,8 +87,26 @@ void GraphMenu::showJournal()
     m_journal->activateWindow();
 }
 
+void GraphMenu::showMotion()
+{
+    if (!m_motion) {
+        m_motion = new MotionWindow(m_window);
+        // Beside the case window like the journal, below it when both are open.
+        QPoint at = m_window.frameGeometry().topRight() + QPoint(8, 0);
+        if (m_journal && m_journal->isVisible())
+            at = m_journal->frameGeometry().bottomLeft() + QPoint(0, 8);
+        m_motion->move(at);
+    }
+    m_motion->refresh();
+    m_motion->show();
+    m_motion->raise();
+    m_motion->activateWindow();
+}
+
 void GraphMenu::refresh()
 {
+    if (m_motion && m_motion->isVisible())
+        m_motion->refresh();
     if (m_journal && m_journal->isVisible())
         m_journal->refresh();
 }

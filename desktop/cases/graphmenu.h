@@ -4,6 +4,7 @@
 // It adds to a case window; its menus, layout and commands stay as they are.
 
 #include "journalwindow.h"
+#include "motionwindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,9 @@ public:
     // "Журнал построений…": opens the window, or brings it forward.
     void showJournal();
     JournalWindow *journalWindow() const { return m_journal; }
+    // "Движение…": opens the motion window beside the case window, or brings it forward.
+    void showMotion();
+    MotionWindow *motionWindow() const { return m_motion; }
     // The journal follows every command of the window.
     void refresh();
 
@@ -63,4 +67,5 @@ private:
 
     CaseForm &m_window;
     QPointer<JournalWindow> m_journal;
+    QPointer<MotionWindow> m_motion;
 };

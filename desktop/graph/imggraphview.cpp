@@ -75,6 +75,7 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
         painter.drawImage(QRectF(dirty), sharp,
                           QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
     }
+    paintCursor(painter);
     paintCrosshair(painter);
 }
 
@@ -92,6 +93,42 @@ QWidget *readoutBox()
 }
 
 } // namespace
+
+void ImgGraphView::setCursorMarks(std::vector<CursorMark> marks, QColor colour)
+{
+    if (marks.empty() && m_marks.empty())
+        return;
+    m_marks = std::move(marks);
+    m_markColour = colour;
+    update();
+}
+
+void ImgGraphView::paintCursor(QPainter &painter)
+{
+    if (m_marks.empty() || !m_graph)
+        return;
+    const WorldWindow &w = m_graph->world();
+    if (!(w.XMax > w.XMin) || !(w.YMax > w.YMin))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const CursorMark &m : m_marks) {
+        const PixelPoint p = m_graph->WorldToPixel(m.x, m.kind == CursorMark::Kind::TimeLine ? w.YMin : m.y);
+        const double x = std::clamp<double>(double(p.x), -10, width() + 10) + 0.5;
+        if (m.kind == CursorMark::Kind::TimeLine) {
+            painter.setPen(QPen(QColor(96, 96, 96, 200), 1));
+            painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+        } else {
+            const double y = std::clamp<double>(double(p.y), -10, height() + 10) + 0.5;
+            painter.setPen(QPen(Qt::white, 4));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QPointF(x, y), 5, 5);
+            painter.setPen(QPen(m_markColour, 2));
+            painter.drawEllipse(QPointF(x, y), 5, 5);
+        }
+    }
+    painter.restore();
+}
 
 std::optional<ReadoutPoint> ImgGraphView::liveReadout()
 {
@@ -186,8 +223,19 @@ void ImgGraphView::keepInsideWindow(QWidget *box, QPoint at)
         box->move(place.topLeft());
 }
 
+void ImgGraphView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_cursorDrag && event->button() == Qt::LeftButton) {
+        emit cursorPressed(event->position().x());
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void ImgGraphView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (m_cursorDrag && (event->buttons() & Qt::LeftButton))
+        emit cursorPressed(event->position().x());
     readoutAt(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }

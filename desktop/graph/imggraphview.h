@@ -11,6 +11,7 @@
 #include "casewindow.h"
 #include "readout.h"
 #include "sharpmirror.h"
+#include "timecursor.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,14 +47,25 @@ public:
     // The snapped point in the widget, when there is one.
     std::optional<QPoint> readoutPixel();
 
+    // The time cursor of the motion window, in world coordinates, painted
+    // over the picture in the run's colour; none hides it.
+    void setCursorMarks(std::vector<CursorMark> marks, QColor colour);
+    const std::vector<CursorMark> &cursorMarks() const { return m_marks; }
+    // Whether a press and drag with the left button moves the time cursor.
+    void setCursorDrag(bool on) { m_cursorDrag = on; }
+
 signals:
     // A right click or the context-menu key over the view.
     void menuRequested(QPoint globalPosition);
+    // A press or drag with the left button at a horizontal pixel, while the
+    // time cursor follows the mouse.
+    void cursorPressed(double px);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -67,10 +79,14 @@ private:
     // the window's edge, so that the words show whole over the right views.
     void keepInsideWindow(QWidget *box, QPoint at);
     void paintCrosshair(QPainter &painter);
+    void paintCursor(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;
     SharpMirror m_mirror;
     std::optional<GraphReadout> m_readout;
     std::optional<ReadoutPoint> m_point;
     std::function<AxisNames(TColor)> m_axisNames;
+    std::vector<CursorMark> m_marks;
+    QColor m_markColour;
+    bool m_cursorDrag = false;
 };

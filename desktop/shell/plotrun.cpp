@@ -13,7 +13,9 @@
 #include "report.h"
 #include "savefile.h"
 
+#include "graphmenu.h"
 #include "imggraphview.h"
+#include "motionwindow.h"
 
 #include <QPainter>
 #include <QLineEdit>
@@ -75,11 +77,35 @@ QImage viewsPicture(CaseForm &window)
     return all;
 }
 
+// The case window and, when a moment was asked for, its motion window at that
+// moment beside it, as they stand on the screen.
+QImage windowPicture(CaseForm &window, const PlotData &data)
+{
+    const QImage caseWindow = window.grab().toImage();
+    if (!data.frame)
+        return caseWindow;
+    window.graphTools().showMotion();
+    MotionWindow *motion = window.graphTools().motionWindow();
+    motion->controller().player().seek(data.frame->t);
+    motion->refresh();
+    const QImage frame = motion->grab().toImage();
+    // The cursor is over the views now: the case window again, with it.
+    const QImage withCursor = window.grab().toImage();
+    QImage all(withCursor.width() + 8 + frame.width(), std::max(withCursor.height(), frame.height()),
+               QImage::Format_RGB32);
+    all.setDevicePixelRatio(withCursor.devicePixelRatio());
+    all.fill(Qt::white);
+    QPainter painter(&all);
+    painter.drawImage(0, 0, withCursor);
+    painter.drawImage(withCursor.width() / withCursor.devicePixelRatio() + 8, 0, frame);
+    return all;
+}
+
 // One output of the finished window, as the bytes of its file.
 QByteArray outputOf(const std::string &option, CaseForm &window, const PlotData &data)
 {
     if (option == "--png")
-        return pngData(window.grab().toImage());
+        return pngData(windowPicture(window, data));
     if (option == "--json")
         return QByteArray::fromStdString(plotJson(data));
     if (option == "--csv")
@@ -110,7 +136,11 @@ int runScript(const PlotScript &script, const std::vector<std::string> &messages
     runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
         window->editOfTag(tag)->setText(QString::fromStdString(text));
     });
-    const PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    if (script.frame) {
+        data.frameAsked = true;
+        data.frame = lastRunFrame(window->engine(), *script.frame);
+    }
     int status = 0;
     for (const auto &[option, file] : script.outputs) {
         if (!writeOutput(file, outputOf(option, *window, data))) {

@@ -63,6 +63,16 @@ void TChild3::viewClick()
     RunRecord facts;
     if (resonant)
         facts.unused = {"x0", "xx0"};
+    auto law = std::make_shared<MotionLaw>();
+    law->kind = resonant ? MotionLaw::Kind::Resonant : MotionLaw::Kind::Forced;
+    law->free = motion.free;
+    law->forced = motion.forced;
+    law->F = F;
+    law->om = om;
+    law->omega0 = omega0;
+    law->TMax = TMax;
+    completeLaw(*law);
+    facts.law = std::move(law);
     record(c,
            resonant ? measureResonantGrowth(lastCurveOf(drawn, clFuchsia), F, omega0)
                     : measureForcedPart(lastCurveOf(drawn, clBlue), motion.forced, TMax),

@@ -60,8 +60,21 @@ void TChild4::viewClick()
 
     const std::vector<Curve> motions = curvesOf(ImgGraph1);
     const std::vector<Curve> responses = curvesOf(ImgGraph2);
+    auto law = std::make_shared<MotionLaw>();
+    law->kind = MotionLaw::Kind::Forced;
+    law->free = motion.free;
+    law->forced = motion.forced;
+    law->F = F;
+    law->om = om;
+    law->omega0 = naturalFrequency(K, M);
+    law->TMax = TMax;
+    law->friction = h != 0;
+    completeLaw(*law);
+    RunRecord facts;
+    facts.law = std::move(law);
     record(c, measureDampedForced(lastCurveOf(motions, clFuchsia), lastCurveOf(responses, c),
-                                  motion, F, K, M, TMax, OmMax));
+                                  motion, F, K, M, TMax, OmMax),
+           {}, std::move(facts));
 }
 
 void TChild4::scaleToMotion(const ForcedMotion &motion)

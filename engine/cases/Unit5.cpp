@@ -152,6 +152,17 @@ void TChild5::recordRun(bool completed)
 {
     RunRecord facts;
     facts.motion = m_motion;
+    auto law = std::make_shared<MotionLaw>();
+    law->kind = MotionLaw::Kind::Damper;
+    law->trajectory = m_motion;
+    law->F = F;
+    law->om = om;
+    law->omega0 = naturalFrequency(K, M);
+    // The last accepted step may end a little past TMax; it was drawn too.
+    law->TMax = m_motion && !m_motion->empty() ? std::max(TMax, m_motion->end()) : TMax;
+    law->friction = b != 0;
+    completeLaw(*law);
+    facts.law = std::move(law);
     const Trajectory none;
     record(clNavy, measureDamper(m_motion ? *m_motion : none, completed, *this, TMax),
            damperTuned(*this), std::move(facts));

@@ -12,7 +12,16 @@ void PhaseCaseWindow::displayMotion(const FreeMotion &motion, double n, double x
     if (NeedScale)
         scaleToMotion(motion, n);
     drawMotion(motion, c, x0, xx0, step);
-    record(c, measure(lastCurveOf(curvesOf(ImgGraph1), c), motion));
+    auto law = std::make_shared<MotionLaw>();
+    law->free = motion;
+    law->x0 = x0;
+    law->xx0 = xx0;
+    law->TMax = TMax;
+    law->friction = motion.h != 0;
+    completeLaw(*law);
+    RunRecord facts;
+    facts.law = std::move(law);
+    record(c, measure(lastCurveOf(curvesOf(ImgGraph1), c), motion), {}, std::move(facts));
 }
 
 AxisNames PhaseCaseWindow::axisNames(size_t view, TColor) const

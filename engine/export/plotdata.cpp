@@ -7,7 +7,11 @@
 PlotData plotDataOf(CaseWindow &window, std::string caption,
                     std::vector<std::string> messages)
 {
-    PlotData data{window.number(), std::move(caption), std::move(messages), {}, window.journal().runs()};
+    PlotData data;
+    data.caseNumber = window.number();
+    data.caption = std::move(caption);
+    data.messages = std::move(messages);
+    data.runs = window.journal().runs();
     const std::vector<TImgGraph *> views = window.views();
     for (size_t i = 0; i < views.size(); ++i)
         data.views.push_back({"ImgGraph" + std::to_string(i + 1), views[i]->Width(),
@@ -126,7 +130,10 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit)
     out += "], \"runs\": [";
     for (size_t r = 0; r < data.runs.size(); ++r)
         out += (r ? ", " : "") + runJson(data.runs[r]);
-    out += "]}\n";
+    out += "]";
+    if (data.frameAsked)
+        out += ", \"frame\": " + (data.frame ? frameJson(*data.frame) : std::string("null"));
+    out += "}\n";
     if (out.size() > limit)
         return std::nullopt;
     return out;

@@ -7,6 +7,7 @@
 #include "casewindow.h"
 #include "graphrecorder.h"
 #include "journal.h"
+#include "motionframe.h"
 #include "worldwindow.h"
 
 #include <optional>
@@ -27,6 +28,10 @@ struct PlotData {
     std::vector<std::string> messages;
     std::vector<ViewRecord> views;
     std::vector<RunRecord> runs;
+    // The moment asked for, with "--frame T" or "&t=T"; null when the
+    // journal has no run to show.
+    bool frameAsked = false;
+    std::optional<MotionFrame> frame;
 };
 
 // The views and the journal of a window as they are now.
@@ -37,7 +42,7 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // "ops": [["move", x, y], ["line", "#rrggbb", width, x, y], ...]}, ...],
 // "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
 // "theory": {Q: v or null}, "unsupported": {Q: reason}, "notes": {Q: why it differs},
-// "unused": [NAME] (when some), "tuned" (case 5)}]}
+// "unused": [NAME] (when some), "tuned" (case 5)}][, "frame": {see frameJson} or null]}
 std::string plotJson(const PlotData &data);
 // The same, or nothing once the text passes 'limit' bytes: a text too long
 // for its reader is never built whole.

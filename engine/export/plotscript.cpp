@@ -5,10 +5,12 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "numbertext.h"
 #include "parameters.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -34,7 +36,7 @@ bool isOutput(const std::string &item)
 // a parameter or a command.
 void checkOption(const std::string &item)
 {
-    if (item.rfind("--", 0) != 0 || isOutput(item))
+    if (item.rfind("--", 0) != 0 || isOutput(item) || item == "--frame")
         return;
     const std::string option = item.substr(0, item.find('='));
     if (option != item && isOutput(option))
@@ -136,6 +138,15 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
             if (i + 1 == arguments.size())
                 throw BadCommandLine(item + " needs a file");
             addOutput(script, item, arguments[++i]);
+        } else if (item == "--frame") {
+            if (i + 1 == arguments.size())
+                throw BadCommandLine("--frame needs a time");
+            if (script.frame)
+                throw BadCommandLine("--frame given twice");
+            const auto t = parseNumber(arguments[++i]);
+            if (!t || !(*t >= 0) || !std::isfinite(*t))
+                throw BadCommandLine("--frame needs a time of 0 or more, not \"" + arguments[i] + "\"");
+            script.frame = *t;
         } else if (const size_t eq = item.find('='); eq != std::string::npos) {
             const std::string name = item.substr(0, eq);
             const int tag = tagOfParameter(name);

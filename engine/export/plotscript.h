@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct PlotScript {
     int caseNumber = 0;
     std::vector<PlotStep> steps;
     std::map<std::string, std::string> outputs; // "--json" -> file
+    std::optional<double> frame;                // "--frame T": the moment to export
 };
 
 // The output options the script knows; each takes a file.
@@ -39,7 +41,7 @@ inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "-
 
 inline const std::string PlotUsage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf] [--views-png FILE]";
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T]";
 
 // Reads the arguments (without the program's name). Without any command, one
 // "view" follows the assignments. Each output names its own file, "-" being

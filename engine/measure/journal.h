@@ -4,6 +4,7 @@
 // the theory gives. "Очистить" and a new colour series start it afresh.
 
 #include "colors.h"
+#include "motionlaw.h"
 #include "trajectory.h"
 
 #include <cstddef>
@@ -36,6 +37,8 @@ struct RunRecord {
     std::shared_ptr<const Trajectory> motion;
     // Parameters the drawn curves do not depend on (case 3 at resonance: x0, xx0).
     std::vector<std::string> unused;
+    // How the run moves, for its state at any time (null: a run that cannot say).
+    std::shared_ptr<const MotionLaw> law;
 };
 
 class Journal {

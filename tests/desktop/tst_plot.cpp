@@ -302,6 +302,53 @@ private slots:
         QTest::addRow("views named as a figure") << QStringList{"1", "--views-png", "v.svg"};
         QTest::addRow("a figure without its extension") << QStringList{"1", "--svg", "figure"};
         QTest::addRow("a report named as a picture") << QStringList{"1", "--report", "r.png"};
+        QTest::addRow("a frame without its time") << QStringList{"1", "--frame"};
+        QTest::addRow("a frame at no time") << QStringList{"1", "--frame", "soon", "--json", file("x.json")};
+        QTest::addRow("a frame before 0") << QStringList{"1", "--frame", "-1", "--json", file("x.json")};
+        QTest::addRow("a frame at infinity") << QStringList{"1", "--frame", "1e999", "--json", file("x.json")};
+        QTest::addRow("two frames") << QStringList{"1", "--frame", "1", "--frame", "2"};
+    }
+
+    // "--frame T": the last run at T, its state the drawn point at a drawn
+    // time, and the picture of the setup; with --png the motion window too.
+    void aFrameOfTheLastRun()
+    {
+        QCOMPARE(plot({"2", "--json", file("c2.json"), "--png", file("c2.png")}).status, 0);
+        const QJsonArray lines = linesOf(readJson(file("c2.json"))["views"].toArray()[0].toObject());
+        QVERIFY(lines.size() > 100);
+        const QJsonArray drawn = lines[77].toArray();
+        const double t = drawn[3].toDouble();
+        const QString T = QString::number(t, 'g', 17);
+        const Result r = plot({"2", "--frame", T, "--json", file("f2.json"), "--png", file("f2.png")});
+        QCOMPARE(r.status, 0);
+        const QJsonObject json = readJson(file("f2.json"));
+        QVERIFY(json.contains("runs")); // the rest as it was
+        const QJsonObject frame = json["frame"].toObject();
+        QCOMPARE(frame["t"].toDouble(), t);
+        QCOMPARE(frame["state"].toObject()["x"].toDouble(), drawn[4].toDouble());
+        QVERIFY(!frame["state"].toObject().contains("y"));
+        QStringList roles;
+        for (const QJsonValue &p : frame["scene"].toArray()) {
+            const QJsonObject o = p.toObject();
+            roles << o["role"].toString();
+            QVERIFY(QStringList({"line", "polyline", "rect", "polygon", "text"}).contains(o["kind"].toString()));
+            QVERIFY(!o["points"].toArray().isEmpty());
+        }
+        for (const char *role : {"support", "spring", "damper", "load", "scale"})
+            QVERIFY2(roles.contains(role), role);
+        QVERIFY(!roles.contains("force"));
+        QVERIFY(QImage(file("f2.png")).width() > QImage(file("c2.png")).width() + 200);
+
+        // Case 5: both masses; a time past the end is held at the end.
+        QCOMPARE(plot({"5", "--frame", "1000", "--json", file("f5.json")}).status, 0);
+        const QJsonObject f5 = readJson(file("f5.json"))["frame"].toObject();
+        QVERIFY(f5["state"].toObject().contains("w"));
+        QVERIFY(f5["t"].toDouble() < 100);
+        // Nothing drawn: no run to show.
+        QCOMPARE(plot({"1", "clear", "--frame", "1", "--json", file("none.json")}).status, 0);
+        QVERIFY(readJson(file("none.json"))["frame"].isNull());
+        // Without the option there is no frame at all.
+        QVERIFY(!readJson(file("c2.json")).contains("frame"));
     }
     void badCommandLines()
     {

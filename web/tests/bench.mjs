@@ -66,5 +66,53 @@ for (let n = 1; n <= 5; ++n) {
   }, n);
   console.log(`  case ${n}${' '.repeat(37)}${us.toFixed(0).padStart(6)} ${native[n].toFixed(0).padStart(8)} ${(us / native[n]).toFixed(2).padStart(7)}`);
 }
+
+// One frame of the motion window in the page: the engine's state, picture and
+// cursor marks, the picture painted on its canvas and the rings over the
+// views; then, with the CPU slowed 4× and four runs overlaid, the 95th
+// percentile of 600 frames (10 s at 60 frames a second).
+console.log('motion frame in the page (median of 300, us)   slowed 4x: p95 (ms)');
+for (let n = 1; n <= 5; ++n) {
+  const frame = async (throttled) => {
+    const p = (await openPage(browser, server.url)).page;
+    const cdp = await p.target().createCDPSession();
+    const result = await p.evaluate(async (n) => {
+      const panel = await window.talvinPage.openCase(n);
+      for (let i = 0; i < (n === 5 ? 1 : 4); ++i) panel.engine.run(0);
+      const motion = window.talvinPage.showMotion(panel);
+      panel.engine.motionToggle();
+      const times = [];
+      for (let i = 0; i < 300; ++i) {
+        const start = performance.now();
+        if (!panel.engine.motionAdvance(1 / 60)) panel.engine.motionToggle();
+        motion.show();
+        times.push(performance.now() - start);
+      }
+      times.sort((a, b) => a - b);
+      return times[150] * 1000;
+    }, n);
+    if (!throttled) { await p.close(); return result; }
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const p95 = await p.evaluate(async (n) => {
+      const panel = window.talvinPage.panels[n];
+      const motion = window.talvinPage.showMotion(panel);
+      const times = [];
+      for (let i = 0; i < 600; ++i) {
+        const start = performance.now();
+        if (!panel.engine.motionAdvance(1 / 60)) panel.engine.motionToggle();
+        motion.show();
+        times.push(performance.now() - start);
+        await new Promise((r) => setTimeout(r, 0));
+      }
+      times.sort((a, b) => a - b);
+      return times[Math.floor(600 * 0.95)];
+    }, n);
+    await p.close();
+    return p95;
+  };
+  const us = await frame(false);
+  const p95 = await frame(true);
+  console.log(`  case ${n}${' '.repeat(40)}${us.toFixed(0).padStart(6)} ${p95.toFixed(2).padStart(10)}`);
+}
 await browser.close();
 server.close();

@@ -1,0 +1,132 @@
+#include "motioncontroller.h"
+
+#include <cmath>
+
+void MotionController::refresh()
+{
+    const auto &runs = m_window.journal().runs();
+    const bool same = m_chosen >= 0 && size_t(m_chosen) < runs.size() &&
+                      runs[m_chosen].law == m_law && runs.size() == m_seen;
+    m_seen = runs.size();
+    if (!same)
+        choose(int(runs.size()) - 1);
+}
+
+void MotionController::choose(int index)
+{
+    m_sweep.reset();
+    const auto &runs = m_window.journal().runs();
+    if (index < 0 || size_t(index) >= runs.size() || !runs[index].law) {
+        m_chosen = -1;
+        m_law.reset();
+        m_player.pause();
+        m_player.setRun(0, 0);
+        return;
+    }
+    m_chosen = index;
+    m_law = runs[index].law;
+    m_colour = runs[index].colour;
+    m_setup = sceneSetup(*m_law);
+    m_player.setRun(m_law->TMax, m_law->period);
+}
+
+std::vector<std::string> MotionController::runNames() const
+{
+    std::vector<std::string> names;
+    const auto &runs = m_window.journal().runs();
+    for (size_t i = 0; i < runs.size(); ++i)
+        names.push_back(std::to_string(i + 1) + ". " + colourName(runs[i].colour));
+    return names;
+}
+
+std::vector<TColor> MotionController::runColours() const
+{
+    std::vector<TColor> colours;
+    for (const RunRecord &r : m_window.journal().runs())
+        colours.push_back(r.colour);
+    return colours;
+}
+
+void MotionController::startSweep()
+{
+    if (!canSweep())
+        return;
+    // Cases 3 and 4 sweep their frequency axis; case 5 has none.
+    double OmMax = 0;
+    double top = m_window.views()[0]->world().YMax;
+    if (m_window.number() != 5 && m_window.views().size() > 1) {
+        OmMax = m_window.views()[1]->world().XMax;
+        top = m_window.views()[1]->world().YMax;
+    }
+    m_sweep.emplace(m_window.number(), m_window.journal().runs().at(size_t(m_chosen)), OmMax, top);
+    m_player.play();
+}
+
+bool MotionController::advance(double realSeconds)
+{
+    if (!m_sweep) {
+        m_player.advance(realSeconds);
+        return m_player.playing();
+    }
+    if (!m_player.playing())
+        return false;
+    if (!m_sweep->advance(realSeconds, realSeconds * m_player.speed()))
+        m_player.pause();
+    return m_player.playing();
+}
+
+MotionState MotionController::state() const
+{
+    if (m_sweep)
+        return m_sweep->state();
+    return m_law ? motionState(*m_law, m_player.time()) : MotionState{};
+}
+
+Scene MotionController::picture() const
+{
+    if (m_sweep)
+        return scene(m_sweep->setup(), m_sweep->state());
+    if (m_law)
+        return scene(m_setup, state());
+    const int n = m_window.number();
+    return scene(sceneSetup(n == 2 || n >= 4, n >= 3, n == 5, 0, 0), MotionState{});
+}
+
+std::vector<CursorMark> MotionController::marks(std::size_t view) const
+{
+    if (m_sweep) {
+        // Only the response has a point at the sweep's ω.
+        const auto r = m_sweep->response();
+        if (view == 1 && r && (m_window.number() == 3 || m_window.number() == 4))
+            return {{CursorMark::Kind::Ring, m_sweep->omega(), m_window.number() == 3 ? std::fabs(*r) : *r}};
+        return {};
+    }
+    return m_law ? cursorMarks(m_window.number(), view, *m_law, state())
+                 : std::vector<CursorMark>{};
+}
+
+std::optional<double> MotionController::timeAtPixel(std::size_t view, double px) const
+{
+    const auto views = m_window.views();
+    if (!m_law || view >= views.size() || !isTimeView(m_window.number(), view))
+        return std::nullopt;
+    const TImgGraph &g = *views[view];
+    const WorldWindow &w = g.world();
+    if (!(w.XMax > w.XMin))
+        return std::nullopt;
+    const double p0 = double(g.WorldToPixel(w.XMin, w.YMin).x);
+    const double p1 = double(g.WorldToPixel(w.XMax, w.YMin).x);
+    if (!(p1 > p0))
+        return std::nullopt;
+    return w.XMin + (px - p0) * (w.XMax - w.XMin) / (p1 - p0);
+}
+
+bool MotionController::dragTo(std::size_t view, double px)
+{
+    const auto t = timeAtPixel(view, px);
+    if (!t || m_sweep)
+        return false;
+    m_player.pause();
+    m_player.seek(*t);
+    return true;
+}

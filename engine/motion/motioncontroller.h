@@ -1,0 +1,70 @@
+#pragma once
+// The motion window's logic over a case window's journal, for every face:
+// which run is shown (the last by default, any by its colour), the player,
+// the state and the picture at the player's time, and the time cursor's
+// marks on each view. Faces only show what it gives and forward acts.
+
+#include "casewindow.h"
+#include "frequencysweep.h"
+#include "motionplayer.h"
+#include "scene.h"
+#include "timecursor.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MotionController {
+public:
+    explicit MotionController(CaseWindow &window) : m_window(window) { refresh(); }
+
+    // Follows the journal: a new or cleared journal shows its last run.
+    void refresh();
+
+    // The runs by their heading ("1. тёмно-синий"), the chosen one, its colour.
+    std::vector<std::string> runNames() const;
+    std::vector<TColor> runColours() const;
+    int chosen() const { return m_chosen; }
+    void choose(int index);
+    bool hasRun() const { return m_law != nullptr; }
+    TColor colour() const { return m_colour; }
+
+    MotionPlayer &player() { return m_player; }
+    const MotionPlayer &player() const { return m_player; }
+
+    // The state and the picture at the player's time (an empty picture of
+    // the window's setup when there is no run).
+    MotionState state() const;
+    Scene picture() const;
+    // The cursor's marks on view 'view', none without a run.
+    std::vector<CursorMark> marks(std::size_t view) const;
+    // The time at a horizontal pixel of a time view, inside the run.
+    std::optional<double> timeAtPixel(std::size_t view, double px) const;
+    // Moves the cursor to the time at a pixel of a time view (a press or a drag).
+    bool dragTo(std::size_t view, double px);
+
+    int caseNumber() const { return m_window.number(); }
+
+    // The frequency sweep of the shown run (cases 3 to 5): while it runs the
+    // picture shows the steady motion at its ω, the response view its ring,
+    // and the time views no cursor.
+    bool canSweep() const { return m_law && FrequencySweep::available(m_window.number()); }
+    void startSweep();
+    void stopSweep() { m_sweep.reset(); }
+    FrequencySweep *sweep() { return m_sweep ? &*m_sweep : nullptr; }
+    const FrequencySweep *sweep() const { return m_sweep ? &*m_sweep : nullptr; }
+    // One frame: the player's time, or the sweep, by the real time elapsed.
+    // True while it goes on.
+    bool advance(double realSeconds);
+
+private:
+    CaseWindow &m_window;
+    MotionPlayer m_player;
+    std::shared_ptr<const MotionLaw> m_law;
+    SceneSetup m_setup;
+    TColor m_colour = 0;
+    int m_chosen = -1;
+    std::size_t m_seen = 0;
+    std::optional<FrequencySweep> m_sweep;
+};

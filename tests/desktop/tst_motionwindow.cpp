@@ -1,0 +1,168 @@
+// The motion window: opened from a view's menu, driven by its keys and
+// buttons, and its time cursor painted over the views without touching their
+// pictures or drawing calls.
+
+#include "Unit1Window.h"
+#include "Unit3Window.h"
+#include "Unit4Window.h"
+#include "Unit5Window.h"
+#include "casefixture.h"
+#include "graphmenu.h"
+#include "imggraphview.h"
+#include "motionwindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// Opens "Движение…" from the menu of a view as a user does.
+template <class F>
+MotionWindow *openMotion(F &f, ImgGraphView *view)
+{
+    QMenu *menu = f.w.graphTools().menuFor(view, &f.w);
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Движение…"))
+            a->trigger();
+    delete menu;
+    return f.w.graphTools().motionWindow();
+}
+
+} // namespace
+
+class TestMotionWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysAndButtonsMoveTheTime()
+    {
+        CaseFixture<Child1Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.view1());
+        QVERIFY(m && m->isVisible());
+        QCOMPARE(m->timeLabel()->text(), QStringLiteral("t = 0.0"));
+        QCOMPARE(m->runBox()->currentText(), QStringLiteral("1. тёмно-синий"));
+        QCOMPARE(m->speedBox()->currentText(), QStringLiteral("1×"));
+
+        QTest::keyClick(m->stage(), Qt::Key_Right);
+        QTest::keyClick(m->stage(), Qt::Key_Right);
+        QCOMPARE(m->timeLabel()->text(), QStringLiteral("t = 0.2"));
+        QTest::keyClick(m->stage(), Qt::Key_Right, Qt::ShiftModifier); // one period, 2π
+        QCOMPARE(m->timeLabel()->text(), QStringLiteral("t = 6.5"));
+        QTest::keyClick(m->slider(), Qt::Key_End); // the slider's own keys are the player's
+        QCOMPARE(m->controller().player().time(), m->controller().player().end());
+        QTest::keyClick(m->stage(), Qt::Key_Home);
+        QCOMPARE(m->timeLabel()->text(), QStringLiteral("t = 0.0"));
+
+        // ▶ plays on model time; the button turns into ❚❚.
+        QTest::mouseClick(m->playButton(), Qt::LeftButton);
+        QCOMPARE(m->playButton()->text(), QStringLiteral("❚❚"));
+        QTRY_VERIFY(m->controller().player().time() > 0.2);
+        QTest::keyClick(m->stage(), Qt::Key_Space);
+        QVERIFY(!m->controller().player().playing());
+        QCOMPARE(m->playButton()->text(), QStringLiteral("▶"));
+        QTest::mouseClick(m->rewindButton(), Qt::LeftButton);
+        QCOMPARE(m->controller().player().time(), 0.0);
+
+        // Hidden, it pauses and takes its cursor off the views.
+        QTest::mouseClick(m->playButton(), Qt::LeftButton);
+        QVERIFY(!f.w.view1()->cursorMarks().empty());
+        m->hide();
+        QVERIFY(!m->controller().player().playing());
+        QVERIFY(f.w.view1()->cursorMarks().empty());
+    }
+
+    // The cursor is an overlay: the pictures and the drawing calls stay the
+    // same, what is shown on the screen gets the line and the rings.
+    void theCursorLeavesTheViewsAsTheyAre()
+    {
+        CaseFixture<Child3Window> f;
+        f.display();
+        auto *v1 = static_cast<ImgGraphView *>(f.w.graphViews()[0]);
+        auto *v2 = static_cast<ImgGraphView *>(f.w.graphViews()[1]);
+        const QImage before1 = v1->image(), before2 = v2->image();
+        const size_t ops1 = f.ops1.ops().size(), ops2 = f.ops2.ops().size();
+        const QImage shown1 = v1->grab().toImage();
+
+        MotionWindow *m = openMotion(f, v2);
+        QVERIFY(m);
+        QTest::keyClick(m->stage(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));
+        QCOMPARE(f.w.graphViews()[1]->cursorMarks().size(), size_t(1)); // the response ring
+        QCOMPARE(v1->image(), before1);
+        QCOMPARE(v2->image(), before2);
+        QCOMPARE(f.ops1.ops().size(), ops1);
+        QCOMPARE(f.ops2.ops().size(), ops2);
+        QVERIFY(v1->grab().toImage() != shown1);
+
+        // A press on the time view puts the cursor at its time; a drag follows.
+        const TImgGraph &g = *v1->graph();
+        const PixelPoint at5 = g.WorldToPixel(5, 0);
+        QTest::mousePress(v1, Qt::LeftButton, {}, QPoint(int(at5.x), 60));
+        QVERIFY(std::fabs(m->controller().player().time() - 5) < 0.1);
+        const PixelPoint at8 = g.WorldToPixel(8, 0);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(double(at8.x), 70), v1->mapToGlobal(QPointF(double(at8.x), 70)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v1, &drag);
+        QVERIFY(std::fabs(m->controller().player().time() - 8) < 0.1);
+        QTest::mouseRelease(v1, Qt::LeftButton, {}, QPoint(int(at8.x), 70));
+        QCOMPARE(v1->image(), before1);
+
+        // A new display shows the new run, a clear leaves none.
+        f.display();
+        QCOMPARE(m->runBox()->count(), 2);
+        QCOMPARE(m->runBox()->currentIndex(), 1);
+        m->close();
+        QVERIFY(f.w.graphViews()[0]->cursorMarks().empty());
+    }
+
+    // The sweep runs ω up by real time; the response view's ring follows it,
+    // the time views show no cursor; off again, the time cursor is back.
+    void theSweepRunsTheFrequency()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
+        QVERIFY(m->sweepButton()->isVisible() && m->sweepButton()->isEnabled());
+        m->rateBox()->setCurrentIndex(4); // 0.5 1/s a second
+        QTest::mouseClick(m->sweepButton(), Qt::LeftButton);
+        QVERIFY(m->controller().sweep());
+        QTRY_VERIFY(m->controller().sweep()->omega() > 0.3);
+        QVERIFY(m->sweepLabel()->isVisible());
+        QVERIFY(m->sweepLabel()->text().startsWith(QStringLiteral("ω = ")));
+        QVERIFY(f.w.graphViews()[0]->cursorMarks().empty());
+        QCOMPARE(f.w.graphViews()[1]->cursorMarks().size(), size_t(1));
+        QVERIFY(!m->slider()->isEnabled());
+        QTest::mouseClick(m->sweepButton(), Qt::LeftButton);
+        QVERIFY(!m->controller().sweep());
+        QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));
+    }
+
+    void theSweepIsForTheForcedCasesOnly()
+    {
+        CaseFixture<Child1Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.view1());
+        QVERIFY(!m->sweepButton()->isVisible());
+    }
+
+    void theDamperWindowShowsBothMasses()
+    {
+        CaseFixture<Child5Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.view1());
+        QVERIFY(m);
+        QTest::keyClick(m->stage(), Qt::Key_End);
+        QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(3));
+        bool damper = false;
+        for (const ScenePrimitive &p : m->controller().picture().items)
+            damper = damper || p.role == "damper load";
+        QVERIFY(damper);
+    }
+};
+
+QTEST_MAIN(TestMotionWindow)
+#include "tst_motionwindow.moc"
