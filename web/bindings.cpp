@@ -100,7 +100,9 @@ public:
         }
         if (!dump)
             return std::string();
-        std::optional<std::string> json = plotJson(plotDataOf(*m_window, caption, texts), LinkDumpLimit);
+        PlotData data = plotDataOf(*m_window, caption, texts);
+        data.preview = std::move(run.preview);
+        std::optional<std::string> json = plotJson(data, LinkDumpLimit);
         if (!json) {
             m_face.call<void>("error", oversizedDumpText(LinkDumpLimit));
             return errorJson(oversizedDumpText(LinkDumpLimit));

@@ -65,6 +65,7 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
     auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
+    menu->addAction(QStringLiteral("Исследовать…"), this, &GraphMenu::showExplore);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
     menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
@@ -84,6 +85,18 @@ void GraphMenu::showJournal()
     m_journal->show();
     m_journal->raise();
     m_journal->activateWindow();
+}
+
+void GraphMenu::showExplore()
+{
+    if (!m_explore) {
+        m_explore = new ExploreWindow(m_window);
+        // Beside the case window, under the journal's place.
+        m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
+    }
+    m_explore->show();
+    m_explore->raise();
+    m_explore->activateWindow();
 }
 
 void GraphMenu::refresh()

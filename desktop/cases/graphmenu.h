@@ -3,6 +3,7 @@
 // journal of runs, and the picture, the data and the report to take away.
 // It adds to a case window; its menus, layout and commands stay as they are.
 
+#include "explorewindow.h"
 #include "journalwindow.h"
 
 #include <QObject>
@@ -27,6 +28,9 @@ public:
     // "Журнал построений…": opens the window, or brings it forward.
     void showJournal();
     JournalWindow *journalWindow() const { return m_journal; }
+    // "Исследовать…": the sliders' window, opened or brought forward.
+    void showExplore();
+    ExploreWindow *exploreWindow() const { return m_explore; }
     // The journal follows every command of the window.
     void refresh();
 
@@ -63,4 +67,5 @@ private:
 
     CaseForm &m_window;
     QPointer<JournalWindow> m_journal;
+    QPointer<ExploreWindow> m_explore;
 };

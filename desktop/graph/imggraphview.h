@@ -9,6 +9,7 @@
 
 #include "Imggraph.h"
 #include "casewindow.h"
+#include "preview.h"
 #include "readout.h"
 #include "sharpmirror.h"
 
@@ -46,6 +47,11 @@ public:
     // The snapped point in the widget, when there is one.
     std::optional<QPoint> readoutPixel();
 
+    // A preview's curves, dashed over the picture and never into it; empty
+    // takes them away.
+    void setOverlay(std::vector<OverlaySegment> segments);
+    const std::vector<OverlaySegment> &overlay() const { return m_overlay; }
+
 signals:
     // A right click or the context-menu key over the view.
     void menuRequested(QPoint globalPosition);
@@ -67,10 +73,12 @@ private:
     // the window's edge, so that the words show whole over the right views.
     void keepInsideWindow(QWidget *box, QPoint at);
     void paintCrosshair(QPainter &painter);
+    void paintOverlay(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;
     SharpMirror m_mirror;
     std::optional<GraphReadout> m_readout;
     std::optional<ReadoutPoint> m_point;
     std::function<AxisNames(TColor)> m_axisNames;
+    std::vector<OverlaySegment> m_overlay;
 };

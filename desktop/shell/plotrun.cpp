@@ -107,10 +107,12 @@ int runScript(const PlotScript &script, const std::vector<std::string> &messages
 {
     const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
     // The edits show what was typed, as on the picture of a user's window.
-    runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
-        window->editOfTag(tag)->setText(QString::fromStdString(text));
-    });
-    const PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    const std::optional<Preview> preview =
+        runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
+            window->editOfTag(tag)->setText(QString::fromStdString(text));
+        });
+    PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    data.preview = preview;
     int status = 0;
     for (const auto &[option, file] : script.outputs) {
         if (!writeOutput(file, outputOf(option, *window, data))) {

@@ -7,7 +7,7 @@
 PlotData plotDataOf(CaseWindow &window, std::string caption,
                     std::vector<std::string> messages)
 {
-    PlotData data{window.number(), std::move(caption), std::move(messages), {}, window.journal().runs()};
+    PlotData data{window.number(), std::move(caption), std::move(messages), {}, window.journal().runs(), {}};
     const std::vector<TImgGraph *> views = window.views();
     for (size_t i = 0; i < views.size(); ++i)
         data.views.push_back({"ImgGraph" + std::to_string(i + 1), views[i]->Width(),
@@ -126,7 +126,28 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit)
     out += "], \"runs\": [";
     for (size_t r = 0; r < data.runs.size(); ++r)
         out += (r ? ", " : "") + runJson(data.runs[r]);
-    out += "]}\n";
+    out += "]";
+    if (data.preview) {
+        out += ", \"preview\": [";
+        for (size_t v = 0; v < data.preview->views.size(); ++v) {
+            const ViewPreview &view = data.preview->views[v];
+            const WorldWindow &w = view.world;
+            out += (v ? ", " : "");
+            out += "{\"name\": " + jsonString("ImgGraph" + std::to_string(v + 1)) + ", \"world\": [" +
+                   exactNumber(w.XMin) + ", " + exactNumber(w.XMax) + ", " + exactNumber(w.YMin) + ", " +
+                   exactNumber(w.YMax) + "], \"ops\": [";
+            for (size_t i = 0; i < view.ops.size(); ++i) {
+                out += (i ? ", " : "") + opJson(view.ops[i]);
+                if (out.size() > limit)
+                    return std::nullopt;
+            }
+            out += "]}";
+        }
+        out += "]";
+        if (!data.preview->refusal.empty())
+            out += ", \"previewRefusal\": " + jsonString(data.preview->refusal);
+    }
+    out += "}\n";
     if (out.size() > limit)
         return std::nullopt;
     return out;
