@@ -4,6 +4,7 @@
 
 #include "casemenu.h"
 #include "casewindow.h"
+#include "explorepanel.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -198,6 +199,67 @@ public:
     std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
     std::string svg(int i) { return viewSvg(*m_window->views().at(size_t(i))); }
 
+    // The explore panel: opened afresh with the edits' texts ({tag: text}).
+    void exploreOpen(val texts)
+    {
+        m_explore = std::make_unique<ExplorePanel>(*m_window);
+        for (int tag : m_window->tags())
+            if (texts.hasOwnProperty(std::to_string(tag).c_str()))
+                m_explore->type(tag, texts[std::to_string(tag)].as<std::string>());
+    }
+    // [{tag, label, steps, position, text, notables: [{name, value, position}]}]
+    val exploreSliders()
+    {
+        val out = val::array();
+        for (const SliderModel &s : m_explore->sliders()) {
+            val slider = val::object();
+            slider.set("tag", s.tag);
+            slider.set("label", s.label);
+            slider.set("steps", s.steps);
+            slider.set("position", m_explore->position(s.tag));
+            slider.set("text", m_explore->text(s.tag));
+            val notables = val::array();
+            for (const NotableValue &n : s.notables) {
+                val notable = val::object();
+                notable.set("name", n.name);
+                notable.set("text", exactText(n.value));
+                notable.set("position", s.nearestPosition(n.value));
+                notables.call<void>("push", notable);
+            }
+            slider.set("notables", notables);
+            out.call<void>("push", slider);
+        }
+        return out;
+    }
+    std::string exploreSlide(int tag, int position, bool snap) { return m_explore->slide(tag, position, snap); }
+    void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
+    // {refusal, views: [[x0, y0, x1, y1, "#rrggbb", width, ...], ...]}: the
+    // preview's segments in each view's pixels.
+    val explorePreview()
+    {
+        const Preview p = m_explore->preview();
+        val out = val::object();
+        out.set("refusal", p.refusal);
+        val views = val::array();
+        const std::vector<TImgGraph *> graphs = m_window->views();
+        for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i) {
+            val segments = val::array();
+            for (const OverlaySegment &s : overlaySegments(p.views[i], graphs[i]->Width(), graphs[i]->Height())) {
+                val seg = val::array();
+                seg.call<void>("push", double(s.segment.from.x));
+                seg.call<void>("push", double(s.segment.from.y));
+                seg.call<void>("push", double(s.segment.to.x));
+                seg.call<void>("push", double(s.segment.to.y));
+                seg.call<void>("push", colourText(s.color));
+                seg.call<void>("push", s.width);
+                segments.call<void>("push", seg);
+            }
+            views.call<void>("push", segments);
+        }
+        out.set("views", views);
+        return out;
+    }
+
     std::optional<EditText> activeEdit() const override
     {
         const val edit = m_face.call<val>("activeEdit");
@@ -212,6 +274,7 @@ public:
 private:
     void adopt(std::unique_ptr<CaseWindow> window)
     {
+        m_explore.reset();
         m_window = std::move(window);
         m_window->setFace(this);
         m_window->setMessageSink(this);
@@ -227,6 +290,7 @@ private:
     }
 
     std::unique_ptr<CaseWindow> m_window;
+    std::unique_ptr<ExplorePanel> m_explore; // null until the panel opens; it reads m_window
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
@@ -302,7 +366,12 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("svg", &WebCase::svg)
         .function("readout", &WebCase::readout)
         .function("journal", &WebCase::journal)
-        .function("report", &WebCase::report);
+        .function("report", &WebCase::report)
+        .function("exploreOpen", &WebCase::exploreOpen)
+        .function("exploreSliders", &WebCase::exploreSliders)
+        .function("exploreSlide", &WebCase::exploreSlide)
+        .function("exploreType", &WebCase::exploreType)
+        .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

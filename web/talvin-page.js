@@ -541,6 +541,7 @@ function viewMenu(panel, view, x, y, { keyboard = false } = {}) {
   closeMenus();
   const popup = dropdown([
     { text: 'Журнал построений…', run: () => showJournal(panel) },
+    { text: 'Исследовать…', run: () => showExplore(panel) },
     { separator: true },
     { text: 'Копировать рисунок', run: () => copyPicture(panel, view) },
     { text: 'Сохранить рисунок…', items: [
