@@ -232,9 +232,20 @@ public:
         return out;
     }
     std::string exploreSlide(int tag, int position, bool snap) { return m_explore->slide(tag, position, snap); }
+    // The sliders' positions in the order of exploreSliders(), as a view into
+    // the module's memory: what a drag needs at every move.
+    val explorePositions()
+    {
+        m_positions.clear();
+        for (const SliderModel &s : m_explore->sliders())
+            m_positions.push_back(m_explore->position(s.tag));
+        return val(emscripten::typed_memory_view(m_positions.size(), m_positions.data()));
+    }
     void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
-    // {refusal, views: [[x0, y0, x1, y1, "#rrggbb", width, ...], ...]}: the
-    // preview's segments in each view's pixels.
+    // {refusal, views: [Float64Array of x0, y0, x1, y1, 0xRRGGBB, width per
+    // segment, ...]}: the preview's segments in each view's pixels, as views
+    // into the module's memory valid until the next call into the engine (a
+    // drag asks for thousands of segments at every move).
     val explorePreview()
     {
         const Preview p = m_explore->preview();
@@ -242,20 +253,17 @@ public:
         out.set("refusal", p.refusal);
         val views = val::array();
         const std::vector<TImgGraph *> graphs = m_window->views();
+        m_segments.assign(graphs.size(), {});
         for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i) {
-            val segments = val::array();
-            for (const OverlaySegment &s : overlaySegments(p.views[i], graphs[i]->Width(), graphs[i]->Height())) {
-                val seg = val::array();
-                seg.call<void>("push", double(s.segment.from.x));
-                seg.call<void>("push", double(s.segment.from.y));
-                seg.call<void>("push", double(s.segment.to.x));
-                seg.call<void>("push", double(s.segment.to.y));
-                seg.call<void>("push", colourText(s.color));
-                seg.call<void>("push", s.width);
-                segments.call<void>("push", seg);
-            }
-            views.call<void>("push", segments);
+            for (const OverlaySegment &s : overlaySegments(p.views[i], graphs[i]->Width(), graphs[i]->Height()))
+                m_segments[i].insert(m_segments[i].end(),
+                                     {double(s.segment.from.x), double(s.segment.from.y), double(s.segment.to.x),
+                                      double(s.segment.to.y),
+                                      double(redOf(s.color) << 16 | greenOf(s.color) << 8 | blueOf(s.color)),
+                                      double(s.width)});
         }
+        for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i)
+            views.call<void>("push", val(emscripten::typed_memory_view(m_segments[i].size(), m_segments[i].data())));
         out.set("views", views);
         return out;
     }
@@ -291,6 +299,8 @@ private:
 
     std::unique_ptr<CaseWindow> m_window;
     std::unique_ptr<ExplorePanel> m_explore; // null until the panel opens; it reads m_window
+    std::vector<std::vector<double>> m_segments; // the last preview's, per view
+    std::vector<int> m_positions;
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
@@ -370,6 +380,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreOpen", &WebCase::exploreOpen)
         .function("exploreSliders", &WebCase::exploreSliders)
         .function("exploreSlide", &WebCase::exploreSlide)
+        .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);

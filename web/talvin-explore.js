@@ -56,24 +56,25 @@ function buildExplore(panel) {
       g.rect(10, 10, layer.width - 19, layer.height - 19);
       g.clip();
       g.setLineDash([4, 3]);
-      let path = null, last = null;
-      const flush = () => { if (path) g.stroke(); path = null; };
-      for (const [x0, y0, x1, y1, colour, width] of p.views[i] || []) {
-        if (!path || colour !== last.colour || width !== last.width || x0 !== last.x || y0 !== last.y) {
-          flush();
-          g.strokeStyle = colour;
-          g.lineWidth = width;
+      // One path per joined run of one colour, so that the dashes flow on.
+      const s = p.views[i] || [];
+      let open = false;
+      for (let k = 0; k < s.length; k += 6) {
+        const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
+          && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
+        if (!joined) {
+          if (open) g.stroke();
+          g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
+          g.lineWidth = s[k + 5];
           g.beginPath();
-          g.moveTo(x0 + 0.5, y0 + 0.5);
-          path = true;
+          g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
+          open = true;
         }
-        g.lineTo(x1 + 0.5, y1 + 0.5);
-        last = { colour, width, x: x1, y: y1 };
+        g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
       }
-      flush();
+      if (open) g.stroke();
       g.restore();
     });
-    layers.forEach((l) => { l.dataset.segments = (p.views[layers.indexOf(l)] || []).length; });
   };
   ex.place = () => {
     for (const s of panel.engine.exploreSliders()) {
@@ -93,11 +94,21 @@ function buildExplore(panel) {
       }));
     }
   };
-  ex.slide = (tag, position, snap) => {
+  // While a finger drags, only the positions move (the other sliders' ranges
+  // may follow this value); ticks and tips follow once it lets go.
+  ex.slide = (tag, position, snap, dragging = false) => {
     const text = panel.engine.exploreSlide(tag, position, snap);
     const edit = panel.edits[tag];
     if (edit) edit.value = text;
-    ex.place();
+    if (dragging) {
+      const positions = panel.engine.explorePositions();
+      Object.values(sliders).forEach((row, i) => { row.input.value = positions[i]; });
+      const row = sliders[tag];
+      row.value.textContent = text;
+      row.input.setAttribute('aria-valuetext', `${row.label} = ${text}`);
+    } else {
+      ex.place();
+    }
     ex.paint();
   };
   ex.open = () => {
@@ -128,9 +139,10 @@ function buildExplore(panel) {
         snap.setAttribute('aria-label', `${s.label}: к особому значению`);
         row.append(label, input, ticks, value, snap);
         rows.appendChild(row);
-        sliders[s.tag] = { input, value, snap, ticks, notables: [] };
+        sliders[s.tag] = { input, value, snap, ticks, label: s.label, notables: [] };
         // Shift held while dragging snaps to a notable value within reach.
-        input.addEventListener('input', (e) => ex.slide(s.tag, Number(input.value), Boolean(e.shiftKey || ex.shift)));
+        input.addEventListener('input', (e) => ex.slide(s.tag, Number(input.value), Boolean(e.shiftKey || ex.shift), true));
+        input.addEventListener('change', () => ex.place());
         snap.addEventListener('click', () => ex.slide(s.tag, Number(input.value), true));
         const edit = panel.edits[s.tag];
         if (edit) edit.addEventListener('input', () => {
