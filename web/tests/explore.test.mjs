@@ -2,6 +2,8 @@
 // a phone) types its short text into the edit and paints the preview over the
 // views, never into their pictures.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { launchBrowser, openPage, serveSite } from './support.mjs';
 
@@ -56,6 +58,11 @@ test('dragging b in case 4 previews over the views and types its text', async ()
   assert.ok(ink.every((n) => n > 100), String(ink));
   assert.deepEqual(await pictures(page, 4), before);
   if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/page-case4-b.png` });
+
+  // axe finds nothing wrong in the panel.
+  await page.addScriptTag({ content: readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8') });
+  const axe = await page.evaluate(() => window.axe.run('[data-explore="4"]', { resultTypes: ['violations'] }));
+  assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), []);
 
   // On past the critical friction: the refusal's text and no curve.
   for (let i = 1; i <= 30; ++i) await page.mouse.move(from.x + 6 * i, from.y);
