@@ -8,12 +8,48 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A slider with a mark under each notable value besides its even ticks.
+class NotableSlider : public QSlider {
+public:
+    explicit NotableSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+    std::vector<int> notables; // positions
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QSlider::paintEvent(event);
+        if (notables.empty())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = groove.width() - handle.width();
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xa0, 0, 0));
+        for (int position : notables) {
+            const int x = groove.left() + handle.width() / 2 +
+                          QStyle::sliderPositionFromValue(minimum(), maximum(), position, span);
+            const int y = height() - 1;
+            painter.drawPolygon(QPolygon({QPoint(x, y - 5), QPoint(x - 4, y), QPoint(x + 4, y)}));
+        }
+    }
+};
+
+} // namespace
 
 ExploreWindow::ExploreWindow(CaseForm &window)
     : QWidget(&window, Qt::Tool), m_window(window), m_panel(window.engine()), m_refusal(new QLabel(this))
@@ -32,7 +68,7 @@ ExploreWindow::ExploreWindow(CaseForm &window)
     int row = 0;
     for (const SliderModel &s : m_panel.sliders()) {
         auto *label = new QLabel(QString::fromStdString(s.label), this);
-        auto *slider = new QSlider(Qt::Horizontal, this);
+        auto *slider = new NotableSlider(this);
         slider->setObjectName(QStringLiteral("slider_") + QString::fromStdString(s.label));
         slider->setRange(0, s.steps);
         slider->setTickPosition(QSlider::TicksBelow);
@@ -87,6 +123,11 @@ void ExploreWindow::placeSliders()
         slider->setRange(0, s.steps);
         slider->setValue(m_panel.position(s.tag));
         slider->setTickInterval(std::max(1, s.steps / 10));
+        auto *marked = static_cast<NotableSlider *>(slider);
+        marked->notables.clear();
+        for (const NotableValue &n : s.notables)
+            marked->notables.push_back(s.nearestPosition(n.value));
+        marked->update();
         QString tip;
         for (const NotableValue &n : s.notables)
             tip += QString::fromStdString(n.name + " = " + exactText(n.value)) + "\n";
