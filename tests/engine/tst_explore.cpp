@@ -3,6 +3,7 @@
 #include "explorepanel.h"
 #include "messages.h"
 #include "numbertext.h"
+#include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
 
@@ -321,6 +322,18 @@ private slots:
         QVERIFY(json.find("\"preview\": [], \"previewRefusal\": \"D>=0\"}") != std::string::npos);
         // The display before the preview drew the defaults.
         QCOMPARE(w->journal().runs().size(), size_t(1));
+    }
+
+    // A link's previews draw against its budget like its displays.
+    void linkPreviewsCountInTheBudget()
+    {
+        const PlotScript line = parsePlotScript({"1", "clear", "preview", "n=1000"});
+        const BudgetedPlot run = runBudgetedPlot(line, 100'000);
+        QVERIFY(run.refusal);
+        QCOMPARE(*run.refusal, overBudgetText(100'000));
+        const BudgetedPlot small = runBudgetedPlot(parsePlotScript({"1", "preview", "n=5"}), 100'000);
+        QVERIFY(!small.refusal);
+        QVERIFY(small.preview && small.preview->views.size() == 2 && !small.preview->views[0].ops.empty());
     }
 };
 
