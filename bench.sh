@@ -48,3 +48,6 @@ print(f"{'RSS, five windows displayed (kB)':34} {int(rss):10d}   max {maxrss}")
 soak = dict(re.findall(r"rss_after_(\d+)_displays_kb (\d+)", open(f"{out}/soak.txt").read()))
 print(f"{'soak RSS after 100 / 1e3 / 1e4':34} {soak['100']:>10} {soak['1000']:>8} {soak['10000']:>8}")
 PY
+
+# Dragging a slider of "Исследовать…": input to the preview painted on every view.
+build/bench/bench_explore 2>/dev/null

@@ -6,6 +6,7 @@
 #include "casewindow.h"
 #include "motioncontroller.h"
 #include "motionframe.h"
+#include "explorepanel.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -107,6 +108,7 @@ public:
             data.frameAsked = true;
             data.frame = lastRunFrame(*m_window, *script.frame);
         }
+        data.preview = std::move(run.preview);
         std::optional<std::string> json = plotJson(data, LinkDumpLimit);
         if (!json) {
             m_face.call<void>("error", oversizedDumpText(LinkDumpLimit));
@@ -352,6 +354,75 @@ public:
     }
     bool motionDrag(int view, double px) { return m_motion && m_motion->dragTo(size_t(view), px); }
 
+    // The explore panel: opened afresh with the edits' texts ({tag: text}).
+    void exploreOpen(val texts)
+    {
+        m_explore = std::make_unique<ExplorePanel>(*m_window);
+        for (int tag : m_window->tags())
+            if (texts.hasOwnProperty(std::to_string(tag).c_str()))
+                m_explore->type(tag, texts[std::to_string(tag)].as<std::string>());
+    }
+    // [{tag, label, steps, position, text, notables: [{name, value, position}]}]
+    val exploreSliders()
+    {
+        val out = val::array();
+        for (const SliderModel &s : m_explore->sliders()) {
+            val slider = val::object();
+            slider.set("tag", s.tag);
+            slider.set("label", s.label);
+            slider.set("steps", s.steps);
+            slider.set("position", m_explore->position(s.tag));
+            slider.set("text", m_explore->text(s.tag));
+            val notables = val::array();
+            for (const NotableValue &n : s.notables) {
+                val notable = val::object();
+                notable.set("name", n.name);
+                notable.set("text", exactText(n.value));
+                notable.set("position", s.nearestPosition(n.value));
+                notables.call<void>("push", notable);
+            }
+            slider.set("notables", notables);
+            out.call<void>("push", slider);
+        }
+        return out;
+    }
+    std::string exploreSlide(int tag, int position, bool snap) { return m_explore->slide(tag, position, snap); }
+    // The sliders' positions in the order of exploreSliders(), as a view into
+    // the module's memory: what a drag needs at every move.
+    val explorePositions()
+    {
+        m_positions.clear();
+        for (const SliderModel &s : m_explore->sliders())
+            m_positions.push_back(m_explore->position(s.tag));
+        return val(emscripten::typed_memory_view(m_positions.size(), m_positions.data()));
+    }
+    void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
+    // {refusal, views: [Float64Array of x0, y0, x1, y1, 0xRRGGBB, width per
+    // segment, ...]}: the preview's segments in each view's pixels, as views
+    // into the module's memory valid until the next call into the engine (a
+    // drag asks for thousands of segments at every move).
+    val explorePreview()
+    {
+        const Preview p = m_explore->preview();
+        val out = val::object();
+        out.set("refusal", p.refusal);
+        val views = val::array();
+        const std::vector<TImgGraph *> graphs = m_window->views();
+        m_segments.assign(graphs.size(), {});
+        for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i) {
+            for (const OverlaySegment &s : overlaySegments(p.views[i], graphs[i]->Width(), graphs[i]->Height()))
+                m_segments[i].insert(m_segments[i].end(),
+                                     {double(s.segment.from.x), double(s.segment.from.y), double(s.segment.to.x),
+                                      double(s.segment.to.y),
+                                      double(redOf(s.color) << 16 | greenOf(s.color) << 8 | blueOf(s.color)),
+                                      double(s.width)});
+        }
+        for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i)
+            views.call<void>("push", val(emscripten::typed_memory_view(m_segments[i].size(), m_segments[i].data())));
+        out.set("views", views);
+        return out;
+    }
+
     std::optional<EditText> activeEdit() const override
     {
         const val edit = m_face.call<val>("activeEdit");
@@ -369,6 +440,7 @@ private:
         // The controller reads the window it was made for: a new one, afresh.
         const bool motion = m_motion != nullptr;
         m_motion.reset();
+        m_explore.reset();
         m_window = std::move(window);
         m_window->setFace(this);
         m_window->setMessageSink(this);
@@ -386,6 +458,9 @@ private:
     }
 
     std::unique_ptr<CaseWindow> m_window;
+    std::unique_ptr<ExplorePanel> m_explore; // null until the panel opens; it reads m_window
+    std::vector<std::vector<double>> m_segments; // the last preview's, per view
+    std::vector<int> m_positions;
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
@@ -479,7 +554,13 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("motionChoose", &WebCase::motionChoose)
         .function("motionDrag", &WebCase::motionDrag)
         .function("motionSweep", &WebCase::motionSweep)
-        .function("motionSweepRate", &WebCase::motionSweepRate);
+        .function("motionSweepRate", &WebCase::motionSweepRate)
+        .function("exploreOpen", &WebCase::exploreOpen)
+        .function("exploreSliders", &WebCase::exploreSliders)
+        .function("exploreSlide", &WebCase::exploreSlide)
+        .function("explorePositions", &WebCase::explorePositions)
+        .function("exploreType", &WebCase::exploreType)
+        .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

@@ -583,6 +583,7 @@ function viewMenu(panel, view, x, y, { keyboard = false } = {}) {
   const popup = dropdown([
     { text: 'Журнал построений…', run: () => showJournal(panel) },
     { text: 'Движение…', run: () => showMotion(panel) },
+    { text: 'Исследовать…', run: () => showExplore(panel) },
     { separator: true },
     { text: 'Копировать рисунок', run: () => copyPicture(panel, view) },
     { text: 'Сохранить рисунок…', items: [

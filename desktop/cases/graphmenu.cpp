@@ -66,6 +66,7 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
     menu->addAction(QStringLiteral("Движение…"), this, &GraphMenu::showMotion);
+    menu->addAction(QStringLiteral("Исследовать…"), this, &GraphMenu::showExplore);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
     menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
@@ -101,6 +102,18 @@ void GraphMenu::showMotion()
     m_motion->show();
     m_motion->raise();
     m_motion->activateWindow();
+}
+
+void GraphMenu::showExplore()
+{
+    if (!m_explore) {
+        m_explore = new ExploreWindow(m_window);
+        // Beside the case window, under the journal's place.
+        m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
+    }
+    m_explore->show();
+    m_explore->raise();
+    m_explore->activateWindow();
 }
 
 void GraphMenu::refresh()

@@ -3,6 +3,7 @@
 // journal of runs, and the picture, the data and the report to take away.
 // It adds to a case window; its menus, layout and commands stay as they are.
 
+#include "explorewindow.h"
 #include "journalwindow.h"
 #include "motionwindow.h"
 
@@ -31,6 +32,9 @@ public:
     // "Движение…": opens the motion window beside the case window, or brings it forward.
     void showMotion();
     MotionWindow *motionWindow() const { return m_motion; }
+    // "Исследовать…": the sliders' window, opened or brought forward.
+    void showExplore();
+    ExploreWindow *exploreWindow() const { return m_explore; }
     // The journal follows every command of the window.
     void refresh();
 
@@ -68,4 +72,5 @@ private:
     CaseForm &m_window;
     QPointer<JournalWindow> m_journal;
     QPointer<MotionWindow> m_motion;
+    QPointer<ExploreWindow> m_explore;
 };

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QApplication>
 #include <QToolTip>
 
@@ -75,8 +76,47 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
         painter.drawImage(QRectF(dirty), sharp,
                           QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
     }
+    paintOverlay(painter);
     paintCursor(painter);
     paintCrosshair(painter);
+}
+
+void ImgGraphView::setOverlay(std::vector<OverlaySegment> segments)
+{
+    if (segments.empty() && m_overlay.empty())
+        return;
+    m_overlay = std::move(segments);
+    update();
+}
+
+void ImgGraphView::paintOverlay(QPainter &painter)
+{
+    if (m_overlay.empty())
+        return;
+    painter.save();
+    painter.setClipRect(GraphMargin, GraphMargin, width() - 2 * GraphMargin + 1, height() - 2 * GraphMargin + 1);
+    // One path per joined run of one colour, so that the dashes flow along
+    // the curve instead of starting afresh on every short segment.
+    auto point = [](PixelPoint p) { return QPointF(p.x + 0.5, p.y + 0.5); };
+    size_t i = 0;
+    while (i < m_overlay.size()) {
+        const OverlaySegment &first = m_overlay[i];
+        QPainterPath path(point(first.segment.from));
+        size_t j = i;
+        for (; j < m_overlay.size(); ++j) {
+            const OverlaySegment &s = m_overlay[j];
+            if (j > i && (s.color != first.color || s.width != first.width ||
+                          !(s.segment.from == m_overlay[j - 1].segment.to)))
+                break;
+            path.lineTo(point(s.segment.to));
+        }
+        QPen pen(QColor(toRgb(first.color)), first.width);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawPath(path);
+        i = j;
+    }
+    painter.restore();
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "Imggraph.h"
 #include "casewindow.h"
+#include "preview.h"
 #include "readout.h"
 #include "sharpmirror.h"
 #include "timecursor.h"
@@ -53,6 +54,10 @@ public:
     const std::vector<CursorMark> &cursorMarks() const { return m_marks; }
     // Whether a press and drag with the left button moves the time cursor.
     void setCursorDrag(bool on) { m_cursorDrag = on; }
+    // A preview's curves, dashed over the picture and never into it; empty
+    // takes them away.
+    void setOverlay(std::vector<OverlaySegment> segments);
+    const std::vector<OverlaySegment> &overlay() const { return m_overlay; }
 
 signals:
     // A right click or the context-menu key over the view.
@@ -80,6 +85,7 @@ private:
     void keepInsideWindow(QWidget *box, QPoint at);
     void paintCrosshair(QPainter &painter);
     void paintCursor(QPainter &painter);
+    void paintOverlay(QPainter &painter);
 
     TImgGraph *m_graph = nullptr;
     SharpMirror m_mirror;
@@ -89,4 +95,5 @@ private:
     std::vector<CursorMark> m_marks;
     QColor m_markColour;
     bool m_cursorDrag = false;
+    std::vector<OverlaySegment> m_overlay;
 };

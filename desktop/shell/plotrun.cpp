@@ -133,10 +133,12 @@ int runScript(const PlotScript &script, const std::vector<std::string> &messages
 {
     const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
     // The edits show what was typed, as on the picture of a user's window.
-    runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
-        window->editOfTag(tag)->setText(QString::fromStdString(text));
-    });
+    const std::optional<Preview> preview =
+        runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
+            window->editOfTag(tag)->setText(QString::fromStdString(text));
+        });
     PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    data.preview = preview;
     if (script.frame) {
         data.frameAsked = true;
         data.frame = lastRunFrame(window->engine(), *script.frame);

@@ -90,7 +90,7 @@ BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget)
     for (TImgGraph *view : window.views())
         view->setObserver(&counter);
     try {
-        runPlotScript(window, script);
+        out.preview = runPlotScript(window, script, {}, &counter);
     } catch (const OverBudget &) {
         out.window.reset();
         out.messages.clear();

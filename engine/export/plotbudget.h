@@ -26,6 +26,7 @@ struct BudgetedPlot {
     std::vector<PlotMessage> messages;  // in the order the commands raised them
     std::optional<std::string> refusal; // set when refused
     std::int64_t points = 0;            // drawn by the run (up to the refusal)
+    std::optional<Preview> preview;     // the last "preview", counted in the budget too
 };
 
 // The points all displays of one link may draw together: each segment of a

@@ -133,6 +133,26 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit)
     out += "]";
     if (data.frameAsked)
         out += ", \"frame\": " + (data.frame ? frameJson(*data.frame) : std::string("null"));
+    if (data.preview) {
+        out += ", \"preview\": [";
+        for (size_t v = 0; v < data.preview->views.size(); ++v) {
+            const ViewPreview &view = data.preview->views[v];
+            const WorldWindow &w = view.world;
+            out += (v ? ", " : "");
+            out += "{\"name\": " + jsonString("ImgGraph" + std::to_string(v + 1)) + ", \"world\": [" +
+                   exactNumber(w.XMin) + ", " + exactNumber(w.XMax) + ", " + exactNumber(w.YMin) + ", " +
+                   exactNumber(w.YMax) + "], \"ops\": [";
+            for (size_t i = 0; i < view.ops.size(); ++i) {
+                out += (i ? ", " : "") + opJson(view.ops[i]);
+                if (out.size() > limit)
+                    return std::nullopt;
+            }
+            out += "]}";
+        }
+        out += "]";
+        if (!data.preview->refusal.empty())
+            out += ", \"previewRefusal\": " + jsonString(data.preview->refusal);
+    }
     out += "}\n";
     if (out.size() > limit)
         return std::nullopt;

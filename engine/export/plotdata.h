@@ -8,6 +8,7 @@
 #include "graphrecorder.h"
 #include "journal.h"
 #include "motionframe.h"
+#include "preview.h"
 #include "worldwindow.h"
 
 #include <optional>
@@ -32,6 +33,7 @@ struct PlotData {
     // journal has no run to show.
     bool frameAsked = false;
     std::optional<MotionFrame> frame;
+    std::optional<Preview> preview; // asked for by "preview NAME=VALUE..."
 };
 
 // The views and the journal of a window as they are now.
@@ -42,7 +44,9 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // "ops": [["move", x, y], ["line", "#rrggbb", width, x, y], ...]}, ...],
 // "runs": [{"colour", "parameters": {NAME: v}, "measured": {Q: v or null},
 // "theory": {Q: v or null}, "unsupported": {Q: reason}, "notes": {Q: why it differs},
-// "unused": [NAME] (when some), "tuned" (case 5)}][, "frame": {see frameJson} or null]}
+// "unused": [NAME] (when some), "tuned" (case 5)}][, "frame": {see frameJson} or null], and after a
+// preview "preview": [{"name", "world", "ops"}, ...] (empty when the display would be refused, with
+// "previewRefusal": its text).
 std::string plotJson(const PlotData &data);
 // The same, or nothing once the text passes 'limit' bytes: a text too long
 // for its reader is never built whole.

@@ -131,6 +131,7 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
     // The window's own list of Tags says which names this case has.
     const std::vector<int> tags = createCaseWindow(script.caseNumber)->tags();
     bool anyCommand = false;
+    PlotStep *preview = nullptr; // the preview taking the assignments that follow it
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string &item = arguments[i];
         checkOption(item);
@@ -152,27 +153,41 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
             const int tag = tagOfParameter(name);
             if (std::find(tags.begin(), tags.end(), tag) == tags.end())
                 throw BadCommandLine("no parameter \"" + name + "\" in this case");
-            script.steps.push_back({true, tag, item.substr(eq + 1), {}});
+            if (preview)
+                preview->texts[tag] = item.substr(eq + 1);
+            else
+                script.steps.push_back({true, tag, item.substr(eq + 1), {}, false, {}});
+        } else if (item == "preview") {
+            preview = &script.steps.emplace_back();
+            preview->preview = true;
         } else {
+            preview = nullptr;
             const auto command = Commands.find(item);
             const bool scaling = command != Commands.end() &&
                                  (command->second == Command::IncMas || command->second == Command::DecMas);
             if (command == Commands.end() || (scaling && script.caseNumber != 5))
                 throw BadCommandLine("unknown command \"" + item + "\" for this case");
-            script.steps.push_back({false, 0, {}, command->second});
+            script.steps.push_back({false, 0, {}, command->second, false, {}});
             anyCommand = true;
         }
     }
-    if (!anyCommand)
-        script.steps.push_back({false, 0, {}, Command::View});
+    if (!anyCommand) {
+        const auto firstPreview = std::find_if(script.steps.begin(), script.steps.end(),
+                                               [](const PlotStep &s) { return s.preview; });
+        script.steps.insert(firstPreview, {false, 0, {}, Command::View, false, {}});
+    }
     return script;
 }
 
-void runPlotScript(CaseWindow &window, const PlotScript &script,
-                   const std::function<void(int tag, const std::string &text)> &typed)
+std::optional<Preview> runPlotScript(CaseWindow &window, const PlotScript &script,
+                                     const std::function<void(int tag, const std::string &text)> &typed,
+                                     GraphObserver *previewObserver)
 {
+    std::optional<Preview> preview;
     for (const PlotStep &step : script.steps) {
-        if (step.assignment) {
+        if (step.preview) {
+            preview = previewDisplay(window, step.texts, previewObserver);
+        } else if (step.assignment) {
             if (typed)
                 typed(step.tag, step.text);
             window.EditExit(step.tag, step.text);
@@ -180,4 +195,5 @@ void runPlotScript(CaseWindow &window, const PlotScript &script,
             window.run(step.command);
         }
     }
+    return preview;
 }

@@ -5,6 +5,7 @@
 // focus: a bad text gives its message and the field keeps its value.
 
 #include "casewindow.h"
+#include "preview.h"
 
 #include <functional>
 #include <map>
@@ -25,6 +26,8 @@ struct PlotStep {
     int tag = 0;           // an assignment's parameter
     std::string text;      // an assignment's text
     Command command{};     // otherwise, the command
+    bool preview = false;  // "preview NAME=VALUE...": what a display with these texts would draw
+    std::map<int, std::string> texts; // a preview's texts by Tag
 };
 
 struct PlotScript {
@@ -41,10 +44,11 @@ inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "-
 
 inline const std::string PlotUsage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T]";
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T] [preview NAME=VALUE...]";
 
 // Reads the arguments (without the program's name). Without any command, one
-// "view" follows the assignments. Each output names its own file, "-" being
+// "view" follows the assignments (before the first "preview", which is no
+// command: it changes nothing). "preview" takes the NAME=VALUE items after it. Each output names its own file, "-" being
 // standard output; a picture's or a report's file ends in its format's
 // extension unless it is a device or a pipe. "--help" anywhere asks only for
 // the usage.
@@ -54,6 +58,8 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments);
 std::unique_ptr<CaseWindow> createCaseWindow(int number);
 
 // Runs the steps on the window. 'typed' lets a face show the text in its edit
-// before the edit is left.
-void runPlotScript(CaseWindow &window, const PlotScript &script,
-                   const std::function<void(int tag, const std::string &text)> &typed = {});
+// before the edit is left. Returns the last preview's result, if any;
+// 'previewObserver' sees the previews' drawing calls.
+std::optional<Preview> runPlotScript(CaseWindow &window, const PlotScript &script,
+                                     const std::function<void(int tag, const std::string &text)> &typed = {},
+                                     GraphObserver *previewObserver = nullptr);

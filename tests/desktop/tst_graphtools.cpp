@@ -179,7 +179,7 @@ private slots:
         QStringList texts;
         for (QAction *a : menu->actions())
             texts << a->text();
-        QCOMPARE(texts, (QStringList{"Журнал построений…", "Движение…", "", "Копировать рисунок",
+        QCOMPARE(texts, (QStringList{"Журнал построений…", "Движение…", "Исследовать…", "", "Копировать рисунок",
                                      "Сохранить рисунок…", "Сохранить данные…", "Отчёт…"}));
         delete menu;
     }

@@ -27,6 +27,46 @@ console.log(`  ${'whole site'.padEnd(20)} ${String(raw).padStart(8)} ${String(pa
 
 const server = await serveSite();
 const browser = await launchBrowser();
+
+// Dragging a slider of "Исследовать…" with the CPU slowed 4× (DevTools
+// throttling): from the slider's input event to the preview computed and
+// drawn on every view's overlay, for each case with its defaults after one
+// display; the median and the 95th percentile of 100 moves.
+async function exploreLatency() {
+  console.log('explore, slider input to preview drawn (CPU 4× slower)   median   p95 (ms)');
+  for (const [n, tag, name] of [[1, 2, 'K'], [2, 6, 'b'], [3, 8, 'om'], [4, 6, 'b'], [5, 8, 'om']]) {
+    const { page } = await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n} view`));
+    const cdp = await page.createCDPSession();
+    const box = await (await page.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
+    await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+    await page.click('.popup [data-item="Исследовать…"]');
+    await page.waitForSelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const [median, p95] = await page.evaluate((n, tag) => {
+      const input = document.querySelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
+      const start = Number(input.value);
+      const ms = [];
+      for (let i = 0; i < 100; ++i) {
+        input.value = start - 10 + (i % 40 < 20 ? i % 20 : 20 - (i % 20));
+        const t = performance.now();
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+        ms.push(performance.now() - t);
+      }
+      ms.sort((a, b) => a - b);
+      return [ms[50], ms[95]];
+    }, n, tag);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    console.log(`  case ${n}, ${name.padEnd(3)}${' '.repeat(44)}${median.toFixed(1).padStart(6)} ${p95.toFixed(1).padStart(6)}`);
+    await page.close();
+  }
+}
+await exploreLatency();
+if (process.env.BENCH_PART === 'explore') {
+  await browser.close();
+  server.close();
+  process.exit(0);
+}
+
 const loads = [];
 for (let i = 0; i < 7; ++i) {
   const { page } = await openPage(browser, server.url, '?plot=1');

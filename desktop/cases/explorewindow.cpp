@@ -1,0 +1,209 @@
+#include "explorewindow.h"
+
+#include "caseform.h"
+#include "graphmenu.h"
+#include "imggraphview.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A slider with a mark under each notable value besides its even ticks.
+class NotableSlider : public QSlider {
+public:
+    explicit NotableSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+    std::vector<int> notables; // positions
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QSlider::paintEvent(event);
+        if (notables.empty())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = groove.width() - handle.width();
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xa0, 0, 0));
+        for (int position : notables) {
+            const int x = groove.left() + handle.width() / 2 +
+                          QStyle::sliderPositionFromValue(minimum(), maximum(), position, span);
+            const int y = height() - 1;
+            painter.drawPolygon(QPolygon({QPoint(x, y - 5), QPoint(x - 4, y), QPoint(x + 4, y)}));
+        }
+    }
+};
+
+} // namespace
+
+ExploreWindow::ExploreWindow(CaseForm &window)
+    : QWidget(&window, Qt::Tool), m_window(window), m_panel(window.engine()), m_refusal(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Исследовать — ") + window.windowTitle());
+    for (ImgGraphView *view : window.graphViews())
+        m_views.emplace_back(view);
+    // What the student sees in the edits, not what was last read from them.
+    for (int tag : window.engine().tags())
+        if (QLineEdit *edit = window.editOfTag(tag))
+            m_panel.type(tag, edit->text().toStdString());
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    int row = 0;
+    for (const SliderModel &s : m_panel.sliders()) {
+        auto *label = new QLabel(QString::fromStdString(s.label), this);
+        auto *slider = new NotableSlider(this);
+        slider->setObjectName(QStringLiteral("slider_") + QString::fromStdString(s.label));
+        slider->setRange(0, s.steps);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setMinimumWidth(260);
+        auto *snap = new QToolButton(this);
+        snap->setText(QStringLiteral("◆"));
+        const int tag = s.tag;
+        label->setBuddy(slider);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(slider, row, 1);
+        grid->addWidget(snap, row, 2);
+        m_sliders[tag] = slider;
+        m_snaps[tag] = snap;
+        connect(slider, &QSlider::valueChanged, this, [this, tag](int position) {
+            // Shift held while dragging snaps to a notable value within reach.
+            slideTo(tag, position, QApplication::keyboardModifiers() & Qt::ShiftModifier);
+        });
+        connect(snap, &QToolButton::clicked, this, [this, tag] {
+            slideTo(tag, m_sliders[tag]->value(), true);
+        });
+        if (QLineEdit *edit = window.editOfTag(tag))
+            connect(edit, &QLineEdit::textEdited, this, [this, tag](const QString &text) { typedInto(tag, text); });
+        ++row;
+    }
+    m_refusal->setStyleSheet(QStringLiteral("color: #a00000"));
+    m_refusal->setWordWrap(true);
+    layout->addWidget(m_refusal);
+    auto *show = new QPushButton(QStringLiteral("Отобразить"), this);
+    connect(show, &QPushButton::clicked, this, &ExploreWindow::display);
+    layout->addWidget(show);
+    placeSliders();
+}
+
+QSlider *ExploreWindow::sliderOf(int tag) const
+{
+    const auto it = m_sliders.find(tag);
+    return it == m_sliders.end() ? nullptr : it->second;
+}
+
+QToolButton *ExploreWindow::snapButtonOf(int tag) const
+{
+    const auto it = m_snaps.find(tag);
+    return it == m_snaps.end() ? nullptr : it->second;
+}
+
+// The sliders where the panel holds them, the tips naming the notable values.
+void ExploreWindow::placeSliders()
+{
+    for (const SliderModel &s : m_panel.sliders()) {
+        QSlider *slider = m_sliders.at(s.tag);
+        const QSignalBlocker quiet(slider);
+        slider->setRange(0, s.steps);
+        slider->setValue(m_panel.position(s.tag));
+        slider->setTickInterval(std::max(1, s.steps / 10));
+        auto *marked = static_cast<NotableSlider *>(slider);
+        marked->notables.clear();
+        for (const NotableValue &n : s.notables)
+            marked->notables.push_back(s.nearestPosition(n.value));
+        marked->update();
+        QString tip;
+        for (const NotableValue &n : s.notables)
+            tip += QString::fromStdString(n.name + " = " + exactText(n.value)) + "\n";
+        m_snaps.at(s.tag)->setEnabled(!s.notables.empty());
+        m_snaps.at(s.tag)->setToolTip(tip.isEmpty() ? QStringLiteral("нет особых значений")
+                                                    : QStringLiteral("К особому значению:\n") + tip.trimmed());
+        slider->setAccessibleDescription(QString::fromStdString(s.label + " = " + m_panel.text(s.tag)));
+    }
+}
+
+void ExploreWindow::slideTo(int tag, int position, bool snap)
+{
+    const std::string &text = m_panel.slide(tag, position, snap);
+    if (QLineEdit *edit = m_window.editOfTag(tag))
+        edit->setText(QString::fromStdString(text));
+    placeSliders();
+    showPreview();
+}
+
+void ExploreWindow::typedInto(int tag, const QString &text)
+{
+    m_panel.type(tag, text.toStdString());
+    placeSliders();
+    if (isVisible())
+        showPreview();
+}
+
+void ExploreWindow::showPreview()
+{
+    const Preview preview = m_panel.preview();
+    m_refusal->setText(QString::fromStdString(preview.refusal));
+    const std::vector<QPointer<ImgGraphView>> &views = m_views;
+    for (size_t i = 0; i < views.size(); ++i) {
+        if (!views[i])
+            continue;
+        std::vector<OverlaySegment> segments;
+        if (i < preview.views.size() && views[i]->graph())
+            segments = overlaySegments(preview.views[i], views[i]->graph()->Width(), views[i]->graph()->Height());
+        views[i]->setOverlay(std::move(segments));
+    }
+}
+
+void ExploreWindow::clearOverlay()
+{
+    for (const QPointer<ImgGraphView> &view : m_views)
+        if (view)
+            view->setOverlay({});
+}
+
+void ExploreWindow::display()
+{
+    clearOverlay();
+    CaseWindow &engine = m_window.engine();
+    for (const auto &[tag, text] : m_panel.texts()) {
+        QLineEdit *edit = m_window.editOfTag(tag);
+        if (edit && !engine.EditExit(tag, edit->text().toStdString())) {
+            edit->setFocus();
+            return;
+        }
+    }
+    if (QAction *view = m_window.viewAction())
+        view->trigger();
+    m_refusal->clear();
+}
+
+void ExploreWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        display();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ExploreWindow::hideEvent(QHideEvent *event)
+{
+    clearOverlay();
+    QWidget::hideEvent(event);
+}

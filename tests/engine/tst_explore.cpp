@@ -1,0 +1,341 @@
+// The explore panel: sliders, their texts, and the preview of a display.
+
+#include "explorepanel.h"
+#include "messages.h"
+#include "numbertext.h"
+#include "plotbudget.h"
+#include "plotdata.h"
+#include "plotscript.h"
+
+#include "Unit2.h"
+#include "Unit5.h"
+
+#include <QTest>
+
+namespace {
+enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom, Tagm, Tagk };
+
+bool sameOps(const std::vector<GraphOp> &a, const std::vector<GraphOp> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].kind != b[i].kind || a[i].x != b[i].x || a[i].y != b[i].y
+            || (a[i].kind == GraphOp::Line && (a[i].color != b[i].color || a[i].width != b[i].width)))
+            return false;
+    return true;
+}
+
+// Everything of a window a preview must leave as it was.
+struct Snapshot {
+    std::vector<std::vector<Pixel>> pixels;
+    std::vector<std::vector<GraphOp>> ops;
+    size_t runs = 0;
+    std::vector<double> fields;
+    bool needScale = false;
+
+    explicit Snapshot(CaseWindow &w)
+    {
+        for (TImgGraph *v : w.views()) {
+            const Bitmap &b = v->bitmap();
+            pixels.emplace_back(b.data(), b.data() + size_t(b.width()) * b.height());
+            ops.push_back(v->drawn().ops());
+        }
+        runs = w.journal().runs().size();
+        for (int tag : w.tags())
+            fields.push_back(*w.fieldOfTag(tag));
+        needScale = w.NeedScale;
+    }
+    bool operator==(const Snapshot &o) const
+    {
+        bool opsSame = ops.size() == o.ops.size();
+        for (size_t i = 0; opsSame && i < ops.size(); ++i)
+            opsSame = sameOps(ops[i], o.ops[i]);
+        return opsSame && pixels == o.pixels && runs == o.runs && fields == o.fields
+            && needScale == o.needScale;
+    }
+};
+
+std::deque<TColor> colorsOf(CaseWindow &w)
+{
+    if (auto *c = dynamic_cast<ColorCaseWindow *>(&w))
+        return c->Colors;
+    return {};
+}
+
+// The calls a view receives from now on, cleared with it.
+struct Watch {
+    std::vector<GraphRecorder> recorders;
+    explicit Watch(CaseWindow &w) : recorders(w.views().size())
+    {
+        for (size_t i = 0; i < recorders.size(); ++i)
+            w.views()[i]->setObserver(&recorders[i]);
+    }
+};
+} // namespace
+
+class TestExplore : public QObject {
+    Q_OBJECT
+private slots:
+    void previewIsTheDisplay_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<int>("before"); // displays run before the preview
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("case 1, first display, x0") << 1 << 0 << int(Tagx0) << "1.7";
+        QTest::addRow("case 1, third display, K") << 1 << 2 << int(TagK) << "2.5";
+        QTest::addRow("case 1, queue exhausted, n") << 1 << 4 << int(Tagn) << "5";
+        QTest::addRow("case 2, first display, b") << 2 << 0 << int(Tagb) << "0.42";
+        QTest::addRow("case 2, second display, M") << 2 << 1 << int(TagM) << "0,7";
+        QTest::addRow("case 3, first display, om") << 3 << 0 << int(Tagom) << "1.3";
+        QTest::addRow("case 3, at resonance") << 3 << 1 << int(Tagom) << "1";
+        QTest::addRow("case 4, first display, b") << 4 << 0 << int(Tagb) << "1.2";
+        QTest::addRow("case 4, second display, om") << 4 << 1 << int(Tagom) << "0.9";
+        QTest::addRow("case 5, first display, om") << 5 << 0 << int(Tagom) << "1.2";
+        QTest::addRow("case 5, tuned damper") << 5 << 1 << int(Tagk) << "0.4";
+    }
+    void previewIsTheDisplay()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(int, before);
+        QFETCH(int, tag);
+        QFETCH(QString, text);
+        auto w = createCaseWindow(caseNumber);
+        RecordingSink messages;
+        w->setMessageSink(&messages);
+        for (int i = 0; i < before; ++i)
+            w->run(Command::View);
+        messages.texts.clear();
+
+        const Preview p = previewDisplay(*w, {{tag, text.toStdString()}});
+        QCOMPARE(p.refusal, std::string());
+        QCOMPARE(p.views.size(), w->views().size());
+
+        Watch watch(*w);
+        QVERIFY(w->EditExit(tag, text.toStdString()));
+        w->run(Command::View);
+        for (const std::string &t : messages.texts)
+            QCOMPARE(t, Messages::Redraw);
+        for (size_t i = 0; i < p.views.size(); ++i) {
+            QVERIFY(!p.views[i].ops.empty());
+            QVERIFY(sameOps(p.views[i].ops, watch.recorders[i].ops()));
+            const WorldWindow &a = p.views[i].world, &b = w->views()[i]->world();
+            QVERIFY(a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin && a.YMax == b.YMax);
+        }
+    }
+
+    void previewLeavesTheWindowAlone_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<int>("before");
+        for (int c = 1; c <= 5; ++c) {
+            QTest::addRow("case %d before any display", c) << c << 0;
+            QTest::addRow("case %d after one", c) << c << 1;
+        }
+        QTest::addRow("case 2, queue exhausted") << 2 << 4;
+        QTest::addRow("case 4, queue exhausted") << 4 << 4;
+    }
+    void previewLeavesTheWindowAlone()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(int, before);
+        auto w = createCaseWindow(caseNumber);
+        RecordingSink messages;
+        w->setMessageSink(&messages);
+        for (int i = 0; i < before; ++i)
+            w->run(Command::View);
+        messages.texts.clear();
+        const Snapshot was(*w);
+        const std::deque<TColor> colors = colorsOf(*w);
+
+        ExplorePanel panel(*w);
+        for (int tag : w->tags()) {
+            panel.slide(tag, panel.slider(tag)->steps / 3);
+            panel.preview();
+        }
+        QVERIFY(was == Snapshot(*w));
+        QVERIFY(colors == colorsOf(*w));
+        QVERIFY(messages.texts.empty());
+    }
+
+    void refusedValue_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::addRow("case 2, overdamped") << 2 << int(Tagb) << "2" << QString::fromStdString(Messages::Overdamped);
+        QTest::addRow("case 4, overdamped") << 4 << int(Tagb) << "2.5" << QString::fromStdString(Messages::Overdamped);
+        QTest::addRow("case 1, M above 3") << 1 << int(TagM) << "3.5" << QString::fromStdString(Messages::BadM);
+        QTest::addRow("case 3, om zero") << 3 << int(Tagom) << "0" << QString::fromStdString(Messages::BadOm);
+        QTest::addRow("case 5, not a number") << 5 << int(Tagk) << "0.4x" << QString::fromStdString(Messages::BadInput);
+        QTest::addRow("case 1, too long a time axis") << 1 << int(Tagn) << "1e6" << QString::fromStdString(Messages::LongTimeAxis);
+    }
+    void refusedValue()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(int, tag);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        auto w = createCaseWindow(caseNumber);
+        RecordingSink messages;
+        w->setMessageSink(&messages);
+        const Preview p = previewDisplay(*w, {{tag, text.toStdString()}});
+        QCOMPARE(QString::fromStdString(p.refusal), refusal);
+        QVERIFY(p.views.empty());
+        QVERIFY(messages.texts.empty());
+    }
+
+    void everyPositionHasAShortTextOfItsOwn()
+    {
+        for (int c = 1; c <= 5; ++c) {
+            auto w = createCaseWindow(c);
+            const ExplorePanel panel(*w);
+            for (const SliderModel &s : panel.sliders()) {
+                for (int p = 0; p <= s.steps; ++p) {
+                    const std::string text = s.textAt(p);
+                    const std::optional<double> v = parseNumber(text);
+                    QVERIFY2(v, text.c_str());
+                    QVERIFY2(s.nearestPosition(*v) == p, (s.label + " " + text).c_str());
+                    QVERIFY2(text.size() <= 8, (s.label + " " + text).c_str());
+                }
+            }
+        }
+    }
+
+    void typedTextStaysAsTyped()
+    {
+        TChild2 w;
+        ExplorePanel panel(w);
+        panel.type(Tagb, "0,18333");
+        const int p = panel.position(Tagb);
+        QCOMPARE(p, panel.slider(Tagb)->nearestPosition(0.18333));
+        // Moving another slider changes b's range (it ends short of 2√(KM)), not its text.
+        panel.slide(TagM, panel.slider(TagM)->nearestPosition(2));
+        panel.slide(TagK, panel.slider(TagK)->steps / 2);
+        QCOMPARE(panel.text(Tagb), std::string("0,18333"));
+        QCOMPARE(panel.preview().views.size(), size_t(2));
+        // A text that does not read keeps its slider where it was.
+        panel.type(Tagx0, "0.8.");
+        QCOMPARE(panel.text(Tagx0), std::string("0.8."));
+        QCOMPARE(panel.preview().refusal, Messages::BadInput);
+    }
+
+    void caseTwoFrictionStopsShortOfCritical()
+    {
+        TChild2 w;
+        ExplorePanel panel(w);
+        for (double M : {0.05, 1.0, 3.0}) {
+            panel.slide(TagM, panel.slider(TagM)->nearestPosition(M));
+            const SliderModel &b = *panel.slider(Tagb);
+            const double critical = 2 * std::sqrt(std::stod(panel.text(TagK)) * std::stod(panel.text(TagM)));
+            QVERIFY(b.valueAt(b.steps) < critical);
+            panel.slide(Tagb, b.steps);
+            QVERIFY(parseNumber(panel.text(Tagb)).value() < critical);
+            const Preview p = panel.preview();
+            QVERIFY2(p.refusal.empty(), p.refusal.c_str());
+        }
+    }
+
+    void snapReachesNotableValuesExactly()
+    {
+        TChild5 w5;
+        ExplorePanel p5(w5);
+        // The tuning k = m·om² = 0.4·1² with the defaults.
+        const SliderModel &k = *p5.slider(Tagk);
+        QCOMPARE(p5.slide(Tagk, k.nearestPosition(0.4) + 3, true), std::string("0.4"));
+        QCOMPARE(p5.slide(Tagom, p5.slider(Tagom)->nearestPosition(0.97), true), std::string("1"));
+        // Without snap the slider gives its own position's text.
+        QVERIFY(p5.slide(Tagk, k.nearestPosition(0.4) + 3) != "0.4");
+
+        auto w4 = createCaseWindow(4);
+        ExplorePanel p4(*w4);
+        // Defaults: ω0 = 1, h = 0.25: the response peak at √(1 − 0.125).
+        const SliderModel &om = *p4.slider(Tagom);
+        QCOMPARE(om.notables.size(), size_t(2));
+        QCOMPARE(om.notables[0].value, std::sqrt(1 - 2 * 0.25 * 0.25));
+        QCOMPARE(om.notables[1].value, 1.0);
+        QCOMPARE(p4.slide(Tagb, p4.slider(Tagb)->nearestPosition(2.05), true), std::string("2"));
+        QCOMPARE(p4.preview().refusal, Messages::Overdamped);
+    }
+
+    void companionAddsThePreviewAndNothingElse_data()
+    {
+        QTest::addColumn<QStringList>("plain");
+        QTest::addColumn<QStringList>("previews");
+        QTest::addRow("case 4, b through the critical friction")
+            << QStringList{"4", "b=0.3"} << QStringList{"preview", "b=0.8", "preview", "b=2.1"};
+        QTest::addRow("case 5, om through the tuning")
+            << QStringList{"5", "view", "om=1.1"} << QStringList{"preview", "om=1", "k=0.4"};
+        QTest::addRow("case 1, after two displays")
+            << QStringList{"1", "view", "x0=1", "view"} << QStringList{"preview", "x0=2", "n=4"};
+    }
+    void companionAddsThePreviewAndNothingElse()
+    {
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, previews);
+        auto args = [](const QStringList &l) {
+            std::vector<std::string> out;
+            for (const QString &s : l)
+                out.push_back(s.toStdString());
+            return out;
+        };
+        const PlotScript a = parsePlotScript(args(plain));
+        const PlotScript b = parsePlotScript(args(plain + previews));
+        auto wa = createCaseWindow(a.caseNumber);
+        auto wb = createCaseWindow(b.caseNumber);
+        QVERIFY(!runPlotScript(*wa, a));
+        const std::optional<Preview> p = runPlotScript(*wb, b);
+        QVERIFY(p);
+        QVERIFY(Snapshot(*wa) == Snapshot(*wb));
+
+        PlotData da = plotDataOf(*wa, "c");
+        PlotData db = plotDataOf(*wb, "c");
+        const std::string without = plotJson(db);
+        db.preview = p;
+        const std::string with = plotJson(db);
+        QCOMPARE(without, plotJson(da));
+        // The same text with the preview before the closing brace.
+        QVERIFY(with.size() > without.size());
+        QCOMPARE(with.substr(0, without.size() - 2), without.substr(0, without.size() - 2));
+        QCOMPARE(with.find(", \"preview\": ["), without.size() - 2);
+
+        // The last preview is the display of its texts on the window as it was.
+        std::map<int, std::string> texts = b.steps.back().texts;
+        const Preview direct = previewDisplay(*wa, texts);
+        QCOMPARE(p->refusal, direct.refusal);
+        QCOMPARE(p->views.size(), direct.views.size());
+        for (size_t i = 0; i < direct.views.size(); ++i)
+            QVERIFY(sameOps(p->views[i].ops, direct.views[i].ops));
+    }
+
+    void companionPreviewOfARefusedValue()
+    {
+        const PlotScript s = parsePlotScript({"2", "preview", "b=2"});
+        auto w = createCaseWindow(2);
+        const std::optional<Preview> p = runPlotScript(*w, s);
+        QVERIFY(p && p->views.empty());
+        PlotData d = plotDataOf(*w, "c");
+        d.preview = p;
+        const std::string json = plotJson(d);
+        QVERIFY(json.find("\"preview\": [], \"previewRefusal\": \"D>=0\"}") != std::string::npos);
+        // The display before the preview drew the defaults.
+        QCOMPARE(w->journal().runs().size(), size_t(1));
+    }
+
+    // A link's previews draw against its budget like its displays.
+    void linkPreviewsCountInTheBudget()
+    {
+        const PlotScript line = parsePlotScript({"1", "clear", "preview", "n=1000"});
+        const BudgetedPlot run = runBudgetedPlot(line, 100'000);
+        QVERIFY(run.refusal);
+        QCOMPARE(*run.refusal, overBudgetText(100'000));
+        const BudgetedPlot small = runBudgetedPlot(parsePlotScript({"1", "preview", "n=5"}), 100'000);
+        QVERIFY(!small.refusal);
+        QVERIFY(small.preview && small.preview->views.size() == 2 && !small.preview->views[0].ops.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestExplore)
+#include "tst_explore.moc"

@@ -1,0 +1,189 @@
+// "Исследовать…": one slider per parameter beside a case window. Moving one
+// types its short exact text into the window's edit and paints the display
+// those values would draw, dashed, over every view (never into it); the
+// engine decides ranges, texts and the preview. "Отобразить" (or Enter)
+// then leaves each edit and runs the ordinary display.
+'use strict';
+
+function showExplore(panel) {
+  if (!panel.exploreWindow) panel.exploreWindow = buildExplore(panel);
+  const ex = panel.exploreWindow;
+  ex.open();
+  ex.win.hidden = false;
+  // On a narrow screen the case window stays in sight above its sliders.
+  panel.win.classList.add('explored');
+  raise(ex.win);
+}
+
+function buildExplore(panel) {
+  const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop + 40, width: 380, height: 120 };
+  const ex = {};
+  const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
+    { onClose: (w) => { ex.clear(); panel.win.classList.remove('explored'); closeWindow(w); } });
+  win.dataset.explore = panel.number;
+  client.classList.add('explore-client');
+  const rows = document.createElement('div');
+  rows.className = 'explore-rows';
+  const refusal = document.createElement('div');
+  refusal.className = 'explore-refusal';
+  refusal.setAttribute('role', 'status');
+  const show = document.createElement('button');
+  show.type = 'button';
+  show.textContent = 'Отобразить';
+  show.className = 'explore-display';
+  client.append(rows, refusal, show);
+  const layers = panel.views.map((canvas) => {
+    const layer = document.createElement('canvas');
+    layer.className = 'overlay preview';
+    layer.width = canvas.width;
+    layer.height = canvas.height;
+    layer.style.cssText = canvas.style.cssText;
+    canvas.after(layer);
+    return layer;
+  });
+  const sliders = {};
+
+  ex.win = win;
+  ex.clear = () => layers.forEach((l) => l.getContext('2d').clearRect(0, 0, l.width, l.height));
+  ex.paint = () => {
+    const p = panel.engine.explorePreview();
+    refusal.textContent = p.refusal;
+    layers.forEach((layer, i) => {
+      const g = layer.getContext('2d');
+      g.clearRect(0, 0, layer.width, layer.height);
+      g.save();
+      g.beginPath();
+      g.rect(10, 10, layer.width - 19, layer.height - 19);
+      g.clip();
+      g.setLineDash([4, 3]);
+      // One path per joined run of one colour, so that the dashes flow on.
+      const s = p.views[i] || [];
+      let open = false;
+      for (let k = 0; k < s.length; k += 6) {
+        const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
+          && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
+        if (!joined) {
+          if (open) g.stroke();
+          g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
+          g.lineWidth = s[k + 5];
+          g.beginPath();
+          g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
+          open = true;
+        }
+        g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
+      }
+      if (open) g.stroke();
+      g.restore();
+    });
+  };
+  ex.place = () => {
+    for (const s of panel.engine.exploreSliders()) {
+      const row = sliders[s.tag];
+      row.input.max = s.steps;
+      row.input.value = s.position;
+      row.input.setAttribute('aria-valuetext', `${s.label} = ${s.text}`);
+      row.value.textContent = s.text;
+      row.notables = s.notables;
+      row.snap.disabled = s.notables.length === 0;
+      row.snap.title = s.notables.map((n) => `${n.name} = ${n.text}`).join('\n') || 'нет особых значений';
+      row.ticks.replaceChildren(...s.notables.map((n) => {
+        const o = document.createElement('option');
+        o.value = n.position;
+        o.label = n.name;
+        return o;
+      }));
+    }
+  };
+  // While a finger drags, only the positions move (the other sliders' ranges
+  // may follow this value); ticks and tips follow once it lets go.
+  ex.slide = (tag, position, snap, dragging = false) => {
+    const text = panel.engine.exploreSlide(tag, position, snap);
+    const edit = panel.edits[tag];
+    if (edit) edit.value = text;
+    if (dragging) {
+      const positions = panel.engine.explorePositions();
+      Object.values(sliders).forEach((row, i) => { row.input.value = positions[i]; });
+      const row = sliders[tag];
+      row.value.textContent = text;
+      row.input.setAttribute('aria-valuetext', `${row.label} = ${text}`);
+    } else {
+      ex.place();
+    }
+    ex.paint();
+  };
+  ex.open = () => {
+    const texts = {};
+    for (const [tag, edit] of Object.entries(panel.edits)) texts[tag] = edit.value;
+    panel.engine.exploreOpen(texts);
+    if (!Object.keys(sliders).length) {
+      for (const s of panel.engine.exploreSliders()) {
+        const row = document.createElement('div');
+        row.className = 'explore-row';
+        const label = document.createElement('label');
+        label.textContent = s.label;
+        const input = document.createElement('input');
+        input.type = 'range';
+        input.min = 0;
+        input.step = 1;
+        input.id = uniqueId('explore');
+        input.dataset.tag = s.tag;
+        label.htmlFor = input.id;
+        const ticks = document.createElement('datalist');
+        ticks.id = uniqueId('ticks');
+        input.setAttribute('list', ticks.id);
+        const value = document.createElement('output');
+        value.htmlFor = input.id;
+        const snap = document.createElement('button');
+        snap.type = 'button';
+        snap.textContent = '◆';
+        snap.setAttribute('aria-label', `${s.label}: к особому значению`);
+        row.append(label, input, ticks, value, snap);
+        rows.appendChild(row);
+        sliders[s.tag] = { input, value, snap, ticks, label: s.label, notables: [] };
+        // Shift held while dragging snaps to a notable value within reach.
+        input.addEventListener('input', (e) => ex.slide(s.tag, Number(input.value), Boolean(e.shiftKey || ex.shift), true));
+        input.addEventListener('change', () => ex.place());
+        snap.addEventListener('click', () => ex.slide(s.tag, Number(input.value), true));
+        const edit = panel.edits[s.tag];
+        if (edit) edit.addEventListener('input', () => {
+          if (win.hidden) return;
+          panel.engine.exploreType(s.tag, edit.value);
+          ex.place();
+          ex.paint();
+        });
+      }
+      addEventListener('keydown', (e) => { ex.shift = e.shiftKey; }, true);
+      addEventListener('keyup', (e) => { ex.shift = e.shiftKey; }, true);
+    }
+    ex.place();
+    refusal.textContent = '';
+    // Every row whole: the caption, the sliders, the refusal and the button.
+    win.style.height = `${win.firstChild.offsetHeight + client.scrollHeight + 12}px`;
+  };
+  ex.display = () => {
+    ex.clear();
+    refusal.textContent = '';
+    for (const [tag, edit] of Object.entries(panel.edits)) {
+      if (!panel.engine.editExit(Number(tag), edit.value)) {
+        panel.refresh();
+        afterBoxes(() => edit.focus());
+        return;
+      }
+    }
+    const find = (entries) => {
+      for (const e of entries) {
+        if (e.name === 'view' && e.command !== undefined) return e;
+        const inner = e.items && find(e.items);
+        if (inner) return inner;
+      }
+      return null;
+    };
+    const view = find(caseMenus(panel.number));
+    if (view) panel.command(view.command, true);
+  };
+  show.addEventListener('click', ex.display);
+  win.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') { e.preventDefault(); ex.display(); }
+  });
+  return ex;
+}

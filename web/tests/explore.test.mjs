@@ -1,0 +1,109 @@
+// "Исследовать…" on the page: a slider dragged with the mouse (and a finger on
+// a phone) types its short text into the edit and paints the preview over the
+// views, never into their pictures.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { launchBrowser, openPage, serveSite } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The pictures of the case's views (their own canvases, not the overlays).
+const pictures = (page, number) => page.$$eval(`[data-case="${number}"] canvas.graph`, (cs) =>
+  cs.map((c) => Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join()));
+// Pixels drawn on the preview layers.
+const previewInk = (page, number) => page.$$eval(`[data-case="${number}"] canvas.preview`, (cs) =>
+  cs.map((c) => c.getContext('2d').getImageData(0, 0, c.width, c.height).data.filter((v, i) => i % 4 === 3 && v > 0).length));
+
+async function openExplore(page, number) {
+  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
+  await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+  await page.click('.popup [data-item="Исследовать…"]');
+  await page.waitForSelector(`[data-explore="${number}"] input[type="range"]`);
+}
+
+// The thumb of a range input, in page coordinates, at its current value.
+async function thumb(page, selector) {
+  return page.$eval(selector, (input) => {
+    const r = input.getBoundingClientRect();
+    const f = (Number(input.value) - Number(input.min)) / (Number(input.max) - Number(input.min));
+    return { x: r.left + 8 + f * (r.width - 16), y: r.top + r.height / 2 };
+  });
+}
+
+test('dragging b in case 4 previews over the views and types its text', async () => {
+  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('4 view'));
+  await openExplore(page, 4);
+  const slider = '[data-explore="4"] input[data-tag="6"]';
+  const edit = await page.$('[data-case="4"] input[data-tag="6"]');
+  const before = await pictures(page, 4);
+  const from = await thumb(page, slider);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 8; ++i) await page.mouse.move(from.x - 5 * i, from.y);
+  const text = await edit.evaluate((e) => e.value);
+  assert.notEqual(text, '0.5');
+  assert.ok(Number(text) < 0.5 && text.length <= 6, text);
+  assert.equal(await page.$eval(slider, (s) => s.getAttribute('aria-valuetext')), `b = ${text}`);
+  const ink = await previewInk(page, 4);
+  assert.ok(ink.every((n) => n > 100), String(ink));
+  assert.deepEqual(await pictures(page, 4), before);
+  if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/page-case4-b.png` });
+
+  // axe finds nothing wrong in the panel.
+  await page.addScriptTag({ content: readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8') });
+  const axe = await page.evaluate(() => window.axe.run('[data-explore="4"]', { resultTypes: ['violations'] }));
+  assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), []);
+
+  // On past the critical friction: the refusal's text and no curve.
+  for (let i = 1; i <= 30; ++i) await page.mouse.move(from.x + 6 * i, from.y);
+  await page.mouse.up();
+  assert.equal(await page.$eval('[data-explore="4"] .explore-refusal', (d) => d.textContent), 'D>=0');
+  assert.deepEqual(await previewInk(page, 4), [0, 0]);
+  assert.deepEqual(await pictures(page, 4), before);
+
+  // A typed text moves the slider and stays as typed; Enter displays it.
+  await edit.click({ clickCount: 3 });
+  await page.keyboard.type('0,2');
+  assert.equal(await edit.evaluate((e) => e.value), '0,2');
+  assert.ok((await previewInk(page, 4)).every((n) => n > 100));
+  await page.focus(slider);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelectorAll('[data-case="4"] canvas.preview').length === 2);
+  assert.notDeepEqual(await pictures(page, 4), before);
+  assert.deepEqual(await previewInk(page, 4), [0, 0]);
+  if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/page-phone-case5-om.png`, fullPage: true });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a finger drags om in case 5 on a phone', async () => {
+  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('5 view'));
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await openExplore(page, 5);
+  const slider = '[data-explore="5"] input[data-tag="8"]';
+  await page.$eval(slider, (s) => s.scrollIntoView({ block: 'center' }));
+  // The case window's views stay in sight above the sliders.
+  assert.ok(await page.$eval('[data-case="5"] canvas.graph', (c) => c.getBoundingClientRect().height > 0));
+  const height = await page.$eval(slider, (s) => s.getBoundingClientRect().height);
+  assert.ok(height >= 32, String(height));
+  const from = await thumb(page, slider);
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 6; ++i) await page.touchscreen.touchMove(from.x + 4 * i, from.y);
+  await page.touchscreen.touchEnd();
+  const text = await page.$eval('[data-case="5"] input[data-tag="8"]', (e) => e.value);
+  assert.ok(Number(text) > 1, text);
+  assert.ok((await previewInk(page, 5))[0] > 100);
+  if (process.env.SHOTS) await page.screenshot({ path: `${process.env.SHOTS}/page-phone-case5-om.png`, fullPage: true });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
