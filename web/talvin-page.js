@@ -653,6 +653,21 @@ function copyPicture(panel, view) {
   }, 'image/png');
 }
 
+// A run's rows under its heading, in the journal and the report alike: its
+// quantities, a note under its quantity across the row, case 5's tuning.
+function appendRunRows(table, run) {
+  for (const row of run.rows) {
+    const tr = table.insertRow();
+    row.forEach((cell) => { tr.insertCell().textContent = cell; });
+    if (row.length === 1) tr.cells[0].colSpan = 4;
+  }
+  if (run.tuning) {
+    const t = table.insertRow().insertCell();
+    t.colSpan = 4;
+    t.textContent = run.tuning;
+  }
+}
+
 function journalTable(panel, doc = document) {
   const table = doc.createElement('table');
   table.className = 'journal';
@@ -672,16 +687,7 @@ function journalTable(panel, doc = document) {
     swatch.className = 'swatch';
     swatch.style.background = run.colour;
     title.append(swatch, run.heading);
-    for (const row of run.rows) {
-      const tr = table.insertRow();
-      row.forEach((cell) => { tr.insertCell().textContent = cell; });
-      if (row.length === 1) tr.cells[0].colSpan = 4; // a note under its quantity
-    }
-    if (run.tuning) {
-      const t = table.insertRow().insertCell();
-      t.colSpan = 4;
-      t.textContent = run.tuning;
-    }
+    appendRunRows(table, run);
   }
   return table;
 }
@@ -915,16 +921,7 @@ function openReport(panel) {
       const head = table.insertRow();
       Talvin.journalHeads().forEach((h) => head.appendChild(el('th', h)));
     }
-    for (const row of run.rows) {
-      const tr = table.insertRow();
-      row.forEach((cell) => { tr.insertCell().textContent = cell; });
-      if (row.length === 1) tr.cells[0].colSpan = 4; // a note under its quantity
-    }
-    if (run.tuning) {
-      const t = table.insertRow().insertCell();
-      t.colSpan = 4;
-      t.textContent = run.tuning;
-    }
+    appendRunRows(table, run);
   }
   doc.body.appendChild(table);
 }

@@ -1,6 +1,7 @@
 // talvin-label-glyphs: writes the engine's table of label glyphs, rasterized
 // from the font this machine's desktop shows the labels in.
 
+#include "headless.h"
 #include "labelglyphsource.h"
 #include "savefile.h"
 
@@ -9,22 +10,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace {
-
-// Qt's notes about its environment are no concern of a generator.
-void quietQt(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "talvin-label-glyphs: %s\n", text.toLocal8Bit().constData());
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    qInstallMessageHandler(quietQt);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadless("talvin-label-glyphs");
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: talvin-label-glyphs FILE.cpp\n");
