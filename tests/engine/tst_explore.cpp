@@ -242,12 +242,12 @@ private slots:
     {
         TChild5 w5;
         ExplorePanel p5(w5);
-        // The tuning k = m·om² = 0.4·1² with the defaults.
-        const SliderModel &k = *p5.slider(Tagk);
-        QCOMPARE(p5.slide(Tagk, k.nearestPosition(0.4) + 3, true), std::string("0.4"));
+        // The tuning k = m·om² = 0.4·1² with the defaults. A slide moves the
+        // notable values, so a slider is looked up afresh after each.
+        QCOMPARE(p5.slide(Tagk, p5.slider(Tagk)->nearestPosition(0.4) + 3, true), std::string("0.4"));
         QCOMPARE(p5.slide(Tagom, p5.slider(Tagom)->nearestPosition(0.97), true), std::string("1"));
         // Without snap the slider gives its own position's text.
-        QVERIFY(p5.slide(Tagk, k.nearestPosition(0.4) + 3) != "0.4");
+        QVERIFY(p5.slide(Tagk, p5.slider(Tagk)->nearestPosition(0.4) + 3) != "0.4");
 
         auto w4 = createCaseWindow(4);
         ExplorePanel p4(*w4);
