@@ -210,8 +210,11 @@ public:
     // Opens (or follows the journal in) the motion window's logic.
     void motionOpen()
     {
-        if (!m_motion)
+        if (!m_motion) {
             m_motion = std::make_unique<MotionController>(*m_window);
+            if (m_previewLaw)
+                m_motion->showPreview(m_previewLaw, m_previewColour);
+        }
         m_motion->refresh();
     }
     void motionClose() { m_motion.reset(); }
@@ -397,6 +400,14 @@ public:
         return val(emscripten::typed_memory_view(m_positions.size(), m_positions.data()));
     }
     void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
+    // The preview is gone (the panel closed or displays): the motion window
+    // shows its chosen run again.
+    void exploreEnd()
+    {
+        m_previewLaw.reset();
+        if (m_motion)
+            m_motion->endPreview();
+    }
     // {refusal, views: [Float64Array of x0, y0, x1, y1, 0xRRGGBB, width per
     // segment, ...]}: the preview's segments in each view's pixels, as views
     // into the module's memory valid until the next call into the engine (a
@@ -404,6 +415,11 @@ public:
     val explorePreview()
     {
         const Preview p = m_explore->preview();
+        // The motion window, open or not yet, follows the preview.
+        m_previewLaw = p.law;
+        m_previewColour = p.colour;
+        if (m_motion)
+            m_motion->showPreview(p.law, p.colour);
         val out = val::object();
         out.set("refusal", p.refusal);
         val views = val::array();
@@ -441,6 +457,7 @@ private:
         const bool motion = m_motion != nullptr;
         m_motion.reset();
         m_explore.reset();
+        m_previewLaw.reset();
         m_window = std::move(window);
         m_window->setFace(this);
         m_window->setMessageSink(this);
@@ -461,6 +478,8 @@ private:
     std::unique_ptr<ExplorePanel> m_explore; // null until the panel opens; it reads m_window
     std::vector<std::vector<double>> m_segments; // the last preview's, per view
     std::vector<int> m_positions;
+    std::shared_ptr<const MotionLaw> m_previewLaw; // the last preview's, while it shows
+    TColor m_previewColour = 0;
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
@@ -560,6 +579,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreSlide", &WebCase::exploreSlide)
         .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
+        .function("exploreEnd", &WebCase::exploreEnd)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);

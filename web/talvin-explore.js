@@ -44,7 +44,15 @@ function buildExplore(panel) {
   const sliders = {};
 
   ex.win = win;
-  ex.clear = () => layers.forEach((l) => l.getContext('2d').clearRect(0, 0, l.width, l.height));
+  // The motion window, when open, shows what the engine's controller now holds.
+  const followMotion = () => {
+    if (panel.motionWindow && !panel.motionWindow.win.hidden) panel.motionWindow.show();
+  };
+  ex.clear = () => {
+    layers.forEach((l) => l.getContext('2d').clearRect(0, 0, l.width, l.height));
+    panel.engine.exploreEnd();
+    followMotion();
+  };
   ex.paint = () => {
     const p = panel.engine.explorePreview();
     refusal.textContent = p.refusal;
@@ -110,6 +118,7 @@ function buildExplore(panel) {
       ex.place();
     }
     ex.paint();
+    followMotion();
   };
   ex.open = () => {
     const texts = {};
@@ -150,6 +159,7 @@ function buildExplore(panel) {
           panel.engine.exploreType(s.tag, edit.value);
           ex.place();
           ex.paint();
+          followMotion();
         });
       }
       addEventListener('keydown', (e) => { ex.shift = e.shiftKey; }, true);

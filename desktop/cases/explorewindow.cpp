@@ -3,6 +3,7 @@
 #include "caseform.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
+#include "motionwindow.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -159,6 +160,9 @@ void ExploreWindow::showPreview()
 {
     const Preview preview = m_panel.preview();
     m_refusal->setText(QString::fromStdString(preview.refusal));
+    m_previewing = true;
+    if (MotionWindow *motion = m_window.graphTools().motionWindow())
+        motion->showPreview(preview.law, preview.colour);
     const std::vector<QPointer<ImgGraphView>> &views = m_views;
     for (size_t i = 0; i < views.size(); ++i) {
         if (!views[i])
@@ -170,8 +174,17 @@ void ExploreWindow::showPreview()
     }
 }
 
+void ExploreWindow::repeatPreview()
+{
+    if (m_previewing && isVisible())
+        showPreview();
+}
+
 void ExploreWindow::clearOverlay()
 {
+    m_previewing = false;
+    if (MotionWindow *motion = m_window.graphTools().motionWindow())
+        motion->endPreview();
     for (const QPointer<ImgGraphView> &view : m_views)
         if (view)
             view->setOverlay({});

@@ -33,6 +33,9 @@ public:
     // The display with the edits' texts: each edit is left in turn, then
     // "Отобразить" runs as from the menu.
     void display();
+    // The preview of the sliders' values again, once a slider has moved (the
+    // motion window opened meanwhile follows it too).
+    void repeatPreview();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -51,6 +54,6 @@ private:
     std::map<int, QSlider *> m_sliders;
     std::map<int, QToolButton *> m_snaps;
     QLabel *m_refusal;
-    // Edits set by a slider are not the student's typing.
-    bool m_typing = false;
+    // A slider or an edit has moved since the panel opened or displayed.
+    bool m_previewing = false;
 };

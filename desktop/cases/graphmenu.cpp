@@ -1,6 +1,7 @@
 #include "graphmenu.h"
 
 #include "caseform.h"
+#include "explorewindow.h"
 #include "imggraphview.h"
 #include "journalwindow.h"
 #include "messages.h"
@@ -99,6 +100,8 @@ void GraphMenu::showMotion()
         m_motion->move(at);
     }
     m_motion->refresh();
+    if (m_explore)
+        m_explore->repeatPreview();
     m_motion->show();
     m_motion->raise();
     m_motion->activateWindow();

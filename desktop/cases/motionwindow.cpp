@@ -184,6 +184,18 @@ void MotionWindow::refresh()
     showState();
 }
 
+void MotionWindow::showPreview(std::shared_ptr<const MotionLaw> law, TColor colour)
+{
+    m_controller.showPreview(std::move(law), colour);
+    showState();
+}
+
+void MotionWindow::endPreview()
+{
+    m_controller.endPreview();
+    showState();
+}
+
 void MotionWindow::startClock()
 {
     if (m_controller.player().playing() && !m_clock.isActive()) {

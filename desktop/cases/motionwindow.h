@@ -28,6 +28,9 @@ public:
 
     // Follows the journal after a command of the case window.
     void refresh();
+    // Follows the explore panel's preview (a null law: none, or refused).
+    void showPreview(std::shared_ptr<const MotionLaw> law, TColor colour);
+    void endPreview();
     MotionController &controller() { return m_controller; }
 
     // The parts a test drives as a user would.

@@ -28,6 +28,11 @@ Preview previewDisplay(const CaseWindow &window, const std::map<int, std::string
     }
     for (TImgGraph *view : scratch->views())
         preview.views.push_back({view->world(), view->drawn().ops()});
+    if (!scratch->journal().runs().empty()) {
+        const RunRecord &run = scratch->journal().runs().back();
+        preview.law = run.law;
+        preview.colour = run.colour;
+    }
     return preview;
 }
 

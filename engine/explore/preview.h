@@ -6,10 +6,12 @@
 
 #include "casewindow.h"
 #include "graphrecorder.h"
+#include "motionlaw.h"
 #include "segmentclip.h"
 #include "worldwindow.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ struct Preview {
     // when it draws. A refused display has no views.
     std::string refusal;
     std::vector<ViewPreview> views;
+    // How the previewed run would move, and the colour the display would
+    // give it: the motion window shows it while the preview lasts.
+    std::shared_ptr<const MotionLaw> law;
+    TColor colour = 0;
 };
 
 // The display with the texts of some edits (by Tag) typed in and left, the

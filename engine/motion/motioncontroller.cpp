@@ -5,8 +5,10 @@
 void MotionController::refresh()
 {
     const auto &runs = m_window.journal().runs();
-    const bool same = m_chosen >= 0 && size_t(m_chosen) < runs.size() &&
-                      runs[m_chosen].law == m_law && runs.size() == m_seen;
+    // Nothing new keeps the run chosen, and a preview with it.
+    const bool same = runs.size() == m_seen &&
+                      (m_chosen < 0 ? runs.empty()
+                                    : size_t(m_chosen) < runs.size() && runs[m_chosen].law == m_law);
     m_seen = runs.size();
     if (!same)
         choose(int(runs.size()) - 1);
@@ -15,6 +17,7 @@ void MotionController::refresh()
 void MotionController::choose(int index)
 {
     m_sweep.reset();
+    m_preview.reset();
     const auto &runs = m_window.journal().runs();
     if (index < 0 || size_t(index) >= runs.size() || !runs[index].law) {
         m_chosen = -1;
@@ -28,6 +31,32 @@ void MotionController::choose(int index)
     m_colour = runs[index].colour;
     m_setup = sceneSetup(*m_law);
     m_player.setRun(m_law->TMax, m_law->period);
+}
+
+void MotionController::showPreview(std::shared_ptr<const MotionLaw> law, TColor colour)
+{
+    if (!law) {
+        endPreview();
+        return;
+    }
+    m_sweep.reset();
+    m_preview = std::move(law);
+    m_previewColour = colour;
+    m_previewSetup = sceneSetup(*m_preview);
+    m_player.setRun(m_preview->TMax, m_preview->period);
+}
+
+void MotionController::endPreview()
+{
+    if (!m_preview)
+        return;
+    m_preview.reset();
+    if (m_law)
+        m_player.setRun(m_law->TMax, m_law->period);
+    else {
+        m_player.pause();
+        m_player.setRun(0, 0);
+    }
 }
 
 std::vector<std::string> MotionController::runNames() const
@@ -51,6 +80,7 @@ void MotionController::startSweep()
 {
     if (!canSweep())
         return;
+    endPreview();
     // Cases 3 and 4 sweep their frequency axis; case 5 has none.
     double OmMax = 0;
     double top = m_window.views()[0]->world().YMax;
@@ -79,15 +109,16 @@ MotionState MotionController::state() const
 {
     if (m_sweep)
         return m_sweep->state();
-    return m_law ? motionState(*m_law, m_player.time()) : MotionState{};
+    const MotionLaw *law = shown();
+    return law ? motionState(*law, m_player.time()) : MotionState{};
 }
 
 Scene MotionController::picture() const
 {
     if (m_sweep)
         return scene(m_sweep->setup(), m_sweep->state());
-    if (m_law)
-        return scene(m_setup, state());
+    if (shown())
+        return scene(shownSetup(), state());
     const int n = m_window.number();
     return scene(sceneSetup(n == 2 || n >= 4, n >= 3, n == 5, 0, 0), MotionState{});
 }
@@ -101,14 +132,14 @@ std::vector<CursorMark> MotionController::marks(std::size_t view) const
             return {{CursorMark::Kind::Ring, m_sweep->omega(), m_window.number() == 3 ? std::fabs(*r) : *r}};
         return {};
     }
-    return m_law ? cursorMarks(m_window.number(), view, *m_law, state())
-                 : std::vector<CursorMark>{};
+    const MotionLaw *law = shown();
+    return law ? cursorMarks(m_window.number(), view, *law, state()) : std::vector<CursorMark>{};
 }
 
 std::optional<double> MotionController::timeAtPixel(std::size_t view, double px) const
 {
     const auto views = m_window.views();
-    if (!m_law || view >= views.size() || !isTimeView(m_window.number(), view))
+    if (!shown() || view >= views.size() || !isTimeView(m_window.number(), view))
         return std::nullopt;
     const TImgGraph &g = *views[view];
     const WorldWindow &w = g.world();

@@ -27,8 +27,18 @@ public:
     std::vector<TColor> runColours() const;
     int chosen() const { return m_chosen; }
     void choose(int index);
-    bool hasRun() const { return m_law != nullptr; }
-    TColor colour() const { return m_colour; }
+    bool hasRun() const { return shown() != nullptr; }
+    // The colour of the run shown: the chosen one's, or the preview's.
+    TColor colour() const { return m_preview ? m_previewColour : m_colour; }
+
+    // The explore panel's preview: while it lasts the picture, the state and
+    // the cursors follow the run those values would draw, at the player's
+    // time, in the colour the display would give it; a null law (a refused
+    // value) or endPreview() brings the chosen run back. A preview stops a
+    // sweep; choosing a run or a new run in the journal ends it.
+    void showPreview(std::shared_ptr<const MotionLaw> law, TColor colour);
+    void endPreview();
+    bool previewing() const { return m_preview != nullptr; }
 
     MotionPlayer &player() { return m_player; }
     const MotionPlayer &player() const { return m_player; }
@@ -59,6 +69,10 @@ public:
     bool advance(double realSeconds);
 
 private:
+    // The law the picture follows: the preview's while there is one.
+    const MotionLaw *shown() const { return m_preview ? m_preview.get() : m_law.get(); }
+    const SceneSetup &shownSetup() const { return m_preview ? m_previewSetup : m_setup; }
+
     CaseWindow &m_window;
     MotionPlayer m_player;
     std::shared_ptr<const MotionLaw> m_law;
@@ -67,4 +81,7 @@ private:
     int m_chosen = -1;
     std::size_t m_seen = 0;
     std::optional<FrequencySweep> m_sweep;
+    std::shared_ptr<const MotionLaw> m_preview;
+    SceneSetup m_previewSetup;
+    TColor m_previewColour = 0;
 };

@@ -6,8 +6,10 @@
 #include "casefixture.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
+#include "motionwindow.h"
 #include "parameters.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -16,18 +18,28 @@
 
 namespace {
 
-ExploreWindow *openExplore(CaseForm &w)
+// Chooses an entry of a view's menu as a user does.
+bool choose(CaseForm &w, const QString &text)
 {
     QMenu *menu = w.graphTools().menuFor(w.graphViews()[0], &w);
     QAction *entry = nullptr;
     for (QAction *a : menu->actions())
-        if (a->text() == QStringLiteral("Исследовать…"))
+        if (a->text() == text)
             entry = a;
-    if (!entry)
-        return nullptr;
-    entry->trigger();
+    if (entry)
+        entry->trigger();
     delete menu;
-    return w.graphTools().exploreWindow();
+    return entry;
+}
+
+ExploreWindow *openExplore(CaseForm &w)
+{
+    return choose(w, QStringLiteral("Исследовать…")) ? w.graphTools().exploreWindow() : nullptr;
+}
+
+MotionWindow *openMotion(CaseForm &w)
+{
+    return choose(w, QStringLiteral("Движение…")) ? w.graphTools().motionWindow() : nullptr;
 }
 
 std::vector<QImage> pictures(CaseForm &w)
@@ -36,6 +48,45 @@ std::vector<QImage> pictures(CaseForm &w)
     for (ImgGraphView *v : w.graphViews())
         out.push_back(v->image());
     return out;
+}
+
+template <class Window>
+void motionFollowsPreview(int tag, int steps)
+{
+    CaseFixture<Window> f;
+    f.display();
+    MotionWindow *motion = openMotion(f.w);
+    QVERIFY(motion);
+    motion->slider()->setValue(350); // t = 3.5, paused
+    QCOMPARE(motion->timeLabel()->text(), QStringLiteral("t = 3.5"));
+    const QImage shown = motion->stage()->grab().toImage();
+
+    ExploreWindow *explore = openExplore(f.w);
+    QVERIFY(explore);
+    QSlider *slider = explore->sliderOf(tag);
+    slider->setFocus();
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QVERIFY(motion->controller().previewing());
+    const QImage previewed = motion->stage()->grab().toImage();
+    QVERIFY(previewed != shown);
+    QCOMPARE(motion->timeLabel()->text(), QStringLiteral("t = 3.5"));
+    const std::vector<CursorMark> marks = motion->controller().marks(0);
+    QVERIFY(!marks.empty());
+
+    QTest::keyClick(explore, Qt::Key_Return);
+    // The display's run is the one shown (case 5 keeps only its last).
+    const auto &runs = f.w.engine().journal().runs();
+    QCOMPARE(runs.back().parameters.at(size_t(tag - 1)).second, f.field(tag));
+    QCOMPARE(motion->runBox()->currentIndex(), int(runs.size()) - 1);
+    QVERIFY(!motion->controller().previewing());
+    QCOMPARE(motion->timeLabel()->text(), QStringLiteral("t = 3.5"));
+    QVERIFY(motion->stage()->grab().toImage() == previewed);
+    const std::vector<CursorMark> displayed = motion->controller().marks(0);
+    QCOMPARE(displayed.size(), marks.size());
+    for (size_t i = 0; i < marks.size(); ++i)
+        QVERIFY(displayed[i].x == marks[i].x && displayed[i].y == marks[i].y);
+    QVERIFY(f.messages.texts.empty());
 }
 
 } // namespace
@@ -78,6 +129,53 @@ private slots:
         for (ImgGraphView *v : f.w.graphViews())
             QVERIFY(v->overlay().empty());
         QVERIFY(f.messages.texts.empty());
+    }
+
+    // The setup moves as the preview would: while a slider moves, the motion
+    // window shows, at its time, exactly the picture the display of those
+    // values then shows; a refused value brings the shown run back.
+    void motionWindowFollowsThePreview_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("case 4, b") << 4 << "b" << 60;
+        // From om = 1 (the tuning √(k/m)) to well past it.
+        QTest::newRow("case 5, om through the tuning") << 5 << "om" << 80;
+    }
+    void motionWindowFollowsThePreview()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(QString, parameter);
+        QFETCH(int, steps);
+        if (caseNumber == 4)
+            motionFollowsPreview<Child4Window>(tagOfParameter(parameter.toStdString()), steps);
+        else
+            motionFollowsPreview<Child5Window>(tagOfParameter(parameter.toStdString()), steps);
+    }
+
+    void refusedValueBringsTheShownRunBack()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        MotionWindow *motion = openMotion(f.w);
+        QVERIFY(motion);
+        motion->slider()->setValue(200);
+        const QImage shown = motion->stage()->grab().toImage();
+        ExploreWindow *explore = openExplore(f.w);
+        const int b = tagOfParameter("b");
+        explore->slideTo(b, explore->sliderOf(b)->value() + 100);
+        QVERIFY(motion->stage()->grab().toImage() != shown);
+        explore->slideTo(b, explore->sliderOf(b)->maximum());
+        QCOMPARE(explore->refusalLabel()->text(), QStringLiteral("D>=0"));
+        QVERIFY(!motion->controller().previewing());
+        QVERIFY(motion->stage()->grab().toImage() == shown);
+        // Closing the panel also gives the chosen run back.
+        explore->slideTo(b, explore->sliderOf(b)->value() / 2);
+        QVERIFY(motion->controller().previewing());
+        explore->close();
+        QVERIFY(!motion->controller().previewing());
+        QVERIFY(motion->stage()->grab().toImage() == shown);
     }
 
     void refusedValueShowsItsTextAndNoCurve()

@@ -2,6 +2,7 @@
 
 #include "explorepanel.h"
 #include "messages.h"
+#include "motioncontroller.h"
 #include "numbertext.h"
 #include "plotbudget.h"
 #include "plotdata.h"
@@ -123,6 +124,48 @@ private slots:
             const WorldWindow &a = p.views[i].world, &b = w->views()[i]->world();
             QVERIFY(a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin && a.YMax == b.YMax);
         }
+        // The motion the preview shows is the displayed run's, in its colour.
+        const RunRecord &run = w->journal().runs().back();
+        QVERIFY(p.law && run.law);
+        QCOMPARE(p.colour, run.colour);
+        QCOMPARE(p.law->TMax, run.law->TMax);
+        for (double t = 0; t <= run.law->TMax; t += run.law->TMax / 37) {
+            const MotionState a = motionState(*p.law, t), b = motionState(*run.law, t);
+            QVERIFY(a.x == b.x && a.v == b.v && a.y == b.y && a.w == b.w && a.force == b.force);
+        }
+    }
+
+    // Before any display the motion window has nothing to show but a
+    // preview; the display that follows shows its own run instead.
+    void motionFollowsAPreviewBeforeAnyRun()
+    {
+        auto w = createCaseWindow(4);
+        RecordingSink messages;
+        w->setMessageSink(&messages);
+        MotionController c(*w);
+        QVERIFY(!c.hasRun());
+        const Preview p = previewDisplay(*w, {{Tagb, "1.2"}});
+        c.showPreview(p.law, p.colour);
+        QVERIFY(c.hasRun() && c.previewing());
+        QCOMPARE(c.colour(), p.colour);
+        c.player().seek(2.5);
+        const Scene shown = c.picture();
+        const Scene expected = scene(sceneSetup(*p.law), motionState(*p.law, 2.5));
+        QCOMPARE(shown.items.size(), expected.items.size());
+        for (size_t i = 0; i < shown.items.size(); ++i)
+            for (size_t k = 0; k < shown.items[i].points.size(); ++k)
+                QCOMPARE(shown.items[i].points[k].y, expected.items[i].points[k].y);
+        c.refresh(); // nothing new in the journal: the preview stays
+        QVERIFY(c.previewing());
+
+        QVERIFY(w->EditExit(Tagb, "1.2"));
+        w->run(Command::View);
+        c.refresh();
+        QVERIFY(!c.previewing());
+        QCOMPARE(c.chosen(), 0);
+        QCOMPARE(c.player().time(), 2.5);
+        c.showPreview(nullptr, 0); // a refused value: the run comes back
+        QVERIFY(!c.previewing() && c.hasRun());
     }
 
     void previewLeavesTheWindowAlone_data()

@@ -107,3 +107,45 @@ test('a finger drags om in case 5 on a phone', async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// The setup in the motion window moves as the preview would: while b moves,
+// the stage shows at its time what the display of that b then shows; a
+// refused value brings the shown run back.
+test('the motion window follows a dragged slider', async () => {
+  const { page, errors } = await openPage(browser, server.url,
+    '?plot=' + encodeURIComponent('4 view') + '&t=3.5');
+  await page.waitForSelector('[data-motion="4"]', { visible: true });
+  const stage = () => page.$eval('[data-motion="4"] canvas.stage', (c) => c.toDataURL());
+  const shown = await stage();
+  await openExplore(page, 4);
+  const slider = '[data-explore="4"] input[data-tag="6"]';
+  const from = await thumb(page, slider);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 8; ++i) await page.mouse.move(from.x + 2 * i, from.y);
+  await page.mouse.up();
+  const previewed = await stage();
+  assert.ok(previewed !== shown, 'the stage shows the preview');
+  assert.equal(await page.$eval('[data-explore="4"] .explore-refusal', (d) => d.textContent), '');
+  assert.equal(await page.$eval('[data-motion="4"] .motion-time', (d) => d.textContent), 't = 3.5');
+
+  // Enter displays those values: the run it draws is the picture previewed.
+  await page.focus(slider);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('[data-motion="4"] .motion-runs').options.length === 2);
+  assert.equal(await page.$eval('[data-motion="4"] .motion-runs', (s) => s.selectedIndex), 1);
+  assert.ok(await stage() === previewed, 'the displayed run is the one previewed');
+
+  // Past the critical friction: refused, and the chosen run is shown again.
+  const at = await thumb(page, slider);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 3; ++i) await page.mouse.move(at.x - 6 * i, at.y);
+  assert.ok(await stage() !== previewed, 'a smaller b previewed');
+  for (let i = 1; i <= 40; ++i) await page.mouse.move(at.x + 6 * i, at.y);
+  await page.mouse.up();
+  assert.equal(await page.$eval('[data-explore="4"] .explore-refusal', (d) => d.textContent), 'D>=0');
+  assert.ok(await stage() === previewed, 'the chosen run is back');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
