@@ -7,6 +7,7 @@
 #include "motioncontroller.h"
 #include "motionframe.h"
 #include "explorepanel.h"
+#include "formlabels.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -528,6 +529,33 @@ std::string caseMenusJson(int caseNumber)
     return menuJson(caseMenus(caseNumber));
 }
 
+// The captions of a form's edits in reading order, from its widgets
+// ([{name, kind: 'label' | 'heading' | 'edit', x, y, width, height}]):
+// [{edit, label, heading}].
+val editCaptionsOf(val widgets)
+{
+    std::vector<FormWidget> form;
+    const int count = widgets["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val w = widgets[i];
+        const std::string kind = w["kind"].as<std::string>();
+        form.push_back({w["name"].as<std::string>(),
+                        kind == "edit" ? FormWidget::Kind::Edit
+                        : kind == "heading" ? FormWidget::Kind::Heading
+                                            : FormWidget::Kind::Label,
+                        w["x"].as<int>(), w["y"].as<int>(), w["width"].as<int>(), w["height"].as<int>()});
+    }
+    val out = val::array();
+    for (const EditCaption &c : editCaptions(form)) {
+        val caption = val::object();
+        caption.set("edit", c.edit);
+        caption.set("label", c.label);
+        caption.set("heading", c.heading);
+        out.call<void>("push", caption);
+    }
+    return out;
+}
+
 // The column heads of the journal's table.
 val journalHeads()
 {
@@ -584,4 +612,5 @@ EMSCRIPTEN_BINDINGS(talvin)
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);
+    emscripten::function("editCaptions", &editCaptionsOf);
 }

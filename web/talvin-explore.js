@@ -16,7 +16,11 @@ function showExplore(panel) {
 }
 
 function buildExplore(panel) {
-  const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop + 40, width: 380, height: 120 };
+  // Beside the case window, or beside its motion window when that is open,
+  // so that the moving setup stays in sight.
+  const motion = panel.motionWindow && !panel.motionWindow.win.hidden ? panel.motionWindow.win : null;
+  const beside = motion || panel.win;
+  const outer = { x: beside.offsetLeft + beside.offsetWidth + 8, y: motion ? beside.offsetTop : panel.win.offsetTop + 40, width: 380, height: 120 };
   const ex = {};
   const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
     { onClose: (w) => { ex.clear(); panel.win.classList.remove('explored'); closeWindow(w); } });
@@ -125,11 +129,27 @@ function buildExplore(panel) {
     for (const [tag, edit] of Object.entries(panel.edits)) texts[tag] = edit.value;
     panel.engine.exploreOpen(texts);
     if (!Object.keys(sliders).length) {
-      for (const s of panel.engine.exploreSliders()) {
+      // In the form's reading order, each slider captioned as its edit, under
+      // its column's heading where the form has them.
+      const captionOf = new Map(panel.captions.map((c) => [c.edit.dataset.tag, c]));
+      const order = (s) => panel.captions.indexOf(captionOf.get(String(s.tag)));
+      let heading = null, headingRow = null;
+      for (const s of panel.engine.exploreSliders().sort((a, b) => order(a) - order(b))) {
+        const caption = captionOf.get(String(s.tag));
+        if (caption?.heading && caption.heading !== heading) {
+          heading = caption.heading;
+          headingRow = document.createElement('div');
+          headingRow.className = 'explore-heading';
+          headingRow.id = uniqueId('explore-heading');
+          headingRow.textContent = heading.textContent;
+          headingRow.style.color = heading.style.color;
+          rows.appendChild(headingRow);
+        }
         const row = document.createElement('div');
         row.className = 'explore-row';
         const label = document.createElement('label');
-        label.textContent = s.label;
+        label.textContent = caption?.label ? caption.label.textContent : s.label;
+        label.id = uniqueId('explore-label');
         const input = document.createElement('input');
         input.type = 'range';
         input.min = 0;
@@ -137,6 +157,8 @@ function buildExplore(panel) {
         input.id = uniqueId('explore');
         input.dataset.tag = s.tag;
         label.htmlFor = input.id;
+        // Named as its edit: after the heading where case 5 has two columns of the same names.
+        if (caption?.heading) input.setAttribute('aria-labelledby', `${headingRow.id} ${label.id}`);
         const ticks = document.createElement('datalist');
         ticks.id = uniqueId('ticks');
         input.setAttribute('list', ticks.id);
@@ -152,6 +174,7 @@ function buildExplore(panel) {
         // Shift held while dragging snaps to a notable value within reach.
         input.addEventListener('input', (e) => ex.slide(s.tag, Number(input.value), Boolean(e.shiftKey || ex.shift), true));
         input.addEventListener('change', () => ex.place());
+        dragByTravel(input, (position) => ex.slide(s.tag, position, false, true), () => ex.place());
         snap.addEventListener('click', () => ex.slide(s.tag, Number(input.value), true));
         const edit = panel.edits[s.tag];
         if (edit) edit.addEventListener('input', () => {

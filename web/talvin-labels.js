@@ -1,24 +1,23 @@
-// Which label of a form names which edit: the nearest label ending left of
-// the edit on the same line, as a student reads the form, after the heading
-// of its column where the form has one (case 5's load and damper have fields
-// of the same names).
+// Which label of a form names which edit is the engine's to say (the same
+// rule captions the desktop's sliders): the page reads its form into
+// records, the engine answers in reading order.
 'use strict';
 
+// [{edit, label, heading}]: the elements laid out for the form, label and
+// heading null where the form has none.
+function editCaptions(form, made) {
+  const kindOf = (w) => (w.cls === 'QLineEdit' ? 'edit'
+    : (w.style || '').includes('underline') ? 'heading' : 'label');
+  const widgets = form.widgets
+    .filter((w) => w.rect && (w.cls === 'QLineEdit' || (w.cls === 'QLabel' && w.text && !w.picture)))
+    .map((w) => ({ name: w.name, kind: kindOf(w), x: w.rect.x, y: w.rect.y, width: w.rect.width, height: w.rect.height }));
+  return Talvin.editCaptions(widgets)
+    .map((c) => ({ edit: made[c.edit], label: made[c.label] || null, heading: made[c.heading] || null }))
+    .filter((c) => c.edit);
+}
+
+// Each edit is named by its label, after its column's heading.
 function labelEdits(form, made) {
-  const labels = form.widgets.filter((w) => w.cls === 'QLabel' && w.rect && w.text && !w.picture);
-  const headings = labels.filter((l) => (l.style || '').includes('underline'));
-  const right = (w) => w.rect.x + w.rect.width;
-  for (const edit of form.widgets.filter((w) => w.cls === 'QLineEdit' && w.rect)) {
-    const middle = edit.rect.y + edit.rect.height / 2;
-    const label = labels
-      .filter((l) => !headings.includes(l) && right(l) <= edit.rect.x + 4 &&
-        Math.abs(l.rect.y + l.rect.height / 2 - middle) <= edit.rect.height / 2 + 2)
-      .sort((a, b) => right(b) - right(a))[0];
-    if (!label || !made[label.name]) continue;
-    const heading = headings
-      .filter((h) => Math.abs(h.rect.x - label.rect.x) <= 4 && h.rect.y < label.rect.y)
-      .sort((a, b) => b.rect.y - a.rect.y)[0];
-    const ids = [heading && made[heading.name], made[label.name]].filter(Boolean).map((el) => el.id);
-    made[edit.name].setAttribute('aria-labelledby', ids.join(' '));
-  }
+  for (const c of editCaptions(form, made))
+    if (c.label) c.edit.setAttribute('aria-labelledby', [c.heading, c.label].filter(Boolean).map((el) => el.id).join(' '));
 }

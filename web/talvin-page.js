@@ -370,6 +370,7 @@ class CasePanel {
     win.dataset.case = number;
     this.win = win;
     this.widgets = layOut(form, client);
+    this.captions = editCaptions(form, this.widgets);
     this.edits = {};
     for (const el of Object.values(this.widgets))
       if (el.tagName === 'INPUT') this.edits[el.dataset.tag] = el;
@@ -728,7 +729,10 @@ function motionKeyOf(e) {
 
 function showMotion(panel) {
   if (!panel.motionWindow) {
-    const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop + 40, width: 300, height: 470 };
+    // Beside the case window, or beside its sliders when they are open.
+    const explore = panel.exploreWindow && !panel.exploreWindow.win.hidden ? panel.exploreWindow.win : null;
+    const beside = explore || panel.win;
+    const outer = { x: beside.offsetLeft + beside.offsetWidth + 8, y: explore ? beside.offsetTop : panel.win.offsetTop + 40, width: 300, height: 470 };
     const close = (win) => {
       panel.engine.motionPause();
       panel.views.forEach((v) => v.showCursor([], ''));

@@ -10,6 +10,38 @@ let lastInput = 'mouse';
 const NarrowScreen = '(max-width: 599px)';
 const LongPress = { ms: 500, slop: 10 };
 
+// A finger on a range input moves its value by as far as the finger travels,
+// never to where it lands: on a phone a slider spanning decades would jump
+// far under a fingertip. onMove(position) at each new position, onEnd() when
+// the finger lifts.
+function dragByTravel(input, onMove, onEnd) {
+  let start = null;
+  input.addEventListener('touchstart', (e) => {
+    if (e.touches.length !== 1) return;
+    e.preventDefault();
+    const r = input.getBoundingClientRect();
+    // The thumb travels the track's width less its own (16 px).
+    start = { x: e.touches[0].clientX, value: Number(input.value), perPixel: (Number(input.max) - Number(input.min)) / Math.max(1, r.width - 16) };
+    input.focus();
+  }, { passive: false });
+  input.addEventListener('touchmove', (e) => {
+    if (!start) return;
+    e.preventDefault();
+    const moved = start.value + (e.touches[0].clientX - start.x) * start.perPixel;
+    const position = Math.round(Math.min(Number(input.max), Math.max(Number(input.min), moved)));
+    if (position === Number(input.value)) return;
+    input.value = position;
+    onMove(position);
+  }, { passive: false });
+  const end = () => {
+    if (!start) return;
+    start = null;
+    onEnd();
+  };
+  input.addEventListener('touchend', end);
+  input.addEventListener('touchcancel', end);
+}
+
 // Calls f(clientX, clientY) when a finger or a pen rests on el; the click or
 // context menu that the browser may send after it is swallowed.
 function onLongPress(el, f) {

@@ -1,6 +1,7 @@
 #include "explorewindow.h"
 
 #include "caseform.h"
+#include "formcaptions.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
 #include "motionwindow.h"
@@ -67,22 +68,36 @@ ExploreWindow::ExploreWindow(CaseForm &window)
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     int row = 0;
-    for (const SliderModel &s : m_panel.sliders()) {
-        auto *label = new QLabel(QString::fromStdString(s.label), this);
+    const QLabel *heading = nullptr;
+    // In the form's reading order, each slider captioned as its edit, under
+    // its column's heading where the form has them.
+    for (const FormCaption &caption : formCaptions(window)) {
+        const int tag = caption.edit->property("tag").toInt();
+        const SliderModel *s = m_panel.slider(tag);
+        if (!s)
+            continue;
+        if (caption.heading && caption.heading != heading) {
+            heading = caption.heading;
+            auto *title = new QLabel(heading->text(), this);
+            title->setStyleSheet(heading->styleSheet());
+            grid->addWidget(title, row++, 0, 1, 3);
+        }
+        auto *label = new QLabel(caption.label ? caption.label->text() : QString::fromStdString(s->label), this);
         auto *slider = new NotableSlider(this);
-        slider->setObjectName(QStringLiteral("slider_") + QString::fromStdString(s.label));
-        slider->setRange(0, s.steps);
+        slider->setObjectName(QStringLiteral("slider_") + QString::fromStdString(s->label));
+        slider->setAccessibleName((heading ? heading->text() + QLatin1Char(' ') : QString()) + label->text());
+        slider->setRange(0, s->steps);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setMinimumWidth(260);
         auto *snap = new QToolButton(this);
         snap->setText(QStringLiteral("◆"));
-        const int tag = s.tag;
         label->setBuddy(slider);
         grid->addWidget(label, row, 0);
         grid->addWidget(slider, row, 1);
         grid->addWidget(snap, row, 2);
         m_sliders[tag] = slider;
         m_snaps[tag] = snap;
+        m_labels[tag] = label;
         connect(slider, &QSlider::valueChanged, this, [this, tag](int position) {
             // Shift held while dragging snaps to a notable value within reach.
             slideTo(tag, position, QApplication::keyboardModifiers() & Qt::ShiftModifier);
@@ -90,8 +105,7 @@ ExploreWindow::ExploreWindow(CaseForm &window)
         connect(snap, &QToolButton::clicked, this, [this, tag] {
             slideTo(tag, m_sliders[tag]->value(), true);
         });
-        if (QLineEdit *edit = window.editOfTag(tag))
-            connect(edit, &QLineEdit::textEdited, this, [this, tag](const QString &text) { typedInto(tag, text); });
+        connect(caption.edit, &QLineEdit::textEdited, this, [this, tag](const QString &text) { typedInto(tag, text); });
         ++row;
     }
     m_refusal->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -109,6 +123,12 @@ QSlider *ExploreWindow::sliderOf(int tag) const
     return it == m_sliders.end() ? nullptr : it->second;
 }
 
+QLabel *ExploreWindow::labelOf(int tag) const
+{
+    const auto it = m_labels.find(tag);
+    return it == m_labels.end() ? nullptr : it->second;
+}
+
 QToolButton *ExploreWindow::snapButtonOf(int tag) const
 {
     const auto it = m_snaps.find(tag);
@@ -119,7 +139,9 @@ QToolButton *ExploreWindow::snapButtonOf(int tag) const
 void ExploreWindow::placeSliders()
 {
     for (const SliderModel &s : m_panel.sliders()) {
-        QSlider *slider = m_sliders.at(s.tag);
+        QSlider *slider = sliderOf(s.tag);
+        if (!slider)
+            continue;
         const QSignalBlocker quiet(slider);
         slider->setRange(0, s.steps);
         slider->setValue(m_panel.position(s.tag));

@@ -27,6 +27,8 @@ public:
 
     QSlider *sliderOf(int tag) const;
     QToolButton *snapButtonOf(int tag) const;
+    // The slider's caption: its edit's label.
+    QLabel *labelOf(int tag) const;
     QLabel *refusalLabel() const { return m_refusal; }
     // Moves the slider of a Tag as the student would, snapping or not.
     void slideTo(int tag, int position, bool snap = false);
@@ -53,6 +55,7 @@ private:
     std::vector<QPointer<ImgGraphView>> m_views;
     std::map<int, QSlider *> m_sliders;
     std::map<int, QToolButton *> m_snaps;
+    std::map<int, QLabel *> m_labels;
     QLabel *m_refusal;
     // A slider or an edit has moved since the panel opened or displayed.
     bool m_previewing = false;

@@ -93,9 +93,12 @@ void GraphMenu::showMotion()
 {
     if (!m_motion) {
         m_motion = new MotionWindow(m_window);
-        // Beside the case window like the journal, below it when both are open.
+        // Beside the case window like the journal, below it when both are
+        // open, beside the sliders when they are.
         QPoint at = m_window.frameGeometry().topRight() + QPoint(8, 0);
-        if (m_journal && m_journal->isVisible())
+        if (m_explore && m_explore->isVisible())
+            at = m_explore->frameGeometry().topRight() + QPoint(8, 0);
+        else if (m_journal && m_journal->isVisible())
             at = m_journal->frameGeometry().bottomLeft() + QPoint(0, 8);
         m_motion->move(at);
     }
@@ -111,8 +114,12 @@ void GraphMenu::showExplore()
 {
     if (!m_explore) {
         m_explore = new ExploreWindow(m_window);
-        // Beside the case window, under the journal's place.
-        m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
+        // Beside the case window, under the journal's place; beside the
+        // motion window when it is open, so that the setup stays in sight.
+        if (m_motion && m_motion->isVisible())
+            m_explore->move(m_motion->frameGeometry().topRight() + QPoint(8, 0));
+        else
+            m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
     }
     m_explore->show();
     m_explore->raise();

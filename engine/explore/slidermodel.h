@@ -13,7 +13,7 @@ struct NotableValue {
 
 struct SliderModel {
     int tag = 0;
-    std::string label;  // the edit's label: the parameter's name
+    std::string label;  // the parameter's name, as the value's text shows it ("b = 0.5")
     bool logarithmic = false;
     double min = 0;
     double max = 0;

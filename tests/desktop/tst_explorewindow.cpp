@@ -1,6 +1,8 @@
 // "Исследовать…": sliders that type into the edits and a preview painted over
 // the views, never into them.
 
+#include "Unit1Window.h"
+#include "Unit3Window.h"
 #include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "casefixture.h"
@@ -176,6 +178,46 @@ private slots:
         explore->close();
         QVERIFY(!motion->controller().previewing());
         QVERIFY(motion->stage()->grab().toImage() == shown);
+    }
+
+    // Each slider is captioned as its edit is labelled on the form, and named
+    // after its column's heading where case 5 has two columns of the same names.
+    void slidersAreCaptionedAsTheirEdits_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("case 1, K") << 1 << "K" << "Жесткость пружины (K):" << "Жесткость пружины (K):";
+        QTest::newRow("case 3, om") << 3 << "om" << "Частота воздействия:" << "Частота воздействия:";
+        QTest::newRow("case 4, b") << 4 << "b" << "Трение в системе [b]:" << "Трение в системе [b]:";
+        QTest::newRow("case 5, M") << 5 << "M" << "Масса груза:" << "Параметры груза: Масса груза:";
+        QTest::newRow("case 5, m") << 5 << "m" << "Масса груза:" << "Параметры демпфера: Масса груза:";
+        QTest::newRow("case 5, yy0") << 5 << "yy0" << "Скорость груза:" << "Параметры демпфера: Скорость груза:";
+    }
+    void slidersAreCaptionedAsTheirEdits()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(QString, parameter);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        std::unique_ptr<CaseFixture<Child1Window>> f1;
+        std::unique_ptr<CaseFixture<Child3Window>> f3;
+        std::unique_ptr<CaseFixture<Child4Window>> f4;
+        std::unique_ptr<CaseFixture<Child5Window>> f5;
+        CaseForm *w = nullptr;
+        switch (caseNumber) {
+        case 1: f1 = std::make_unique<CaseFixture<Child1Window>>(); w = &f1->w; break;
+        case 3: f3 = std::make_unique<CaseFixture<Child3Window>>(); w = &f3->w; break;
+        case 4: f4 = std::make_unique<CaseFixture<Child4Window>>(); w = &f4->w; break;
+        default: f5 = std::make_unique<CaseFixture<Child5Window>>(); w = &f5->w; break;
+        }
+        ExploreWindow *explore = openExplore(*w);
+        QVERIFY(explore);
+        const int tag = tagOfParameter(parameter.toStdString());
+        QCOMPARE(explore->labelOf(tag)->text(), caption);
+        QCOMPARE(explore->labelOf(tag)->buddy(), explore->sliderOf(tag));
+        QCOMPARE(explore->sliderOf(tag)->accessibleName(), name);
     }
 
     void refusedValueShowsItsTextAndNoCurve()

@@ -149,3 +149,39 @@ test('the motion window follows a dragged slider', async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+test('sliders are captioned as their edits, and a finger never makes one jump', async () => {
+  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('5 view'));
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await openExplore(page, 5);
+  // What a screen reader says of a slider: its labelling elements' texts.
+  const nameOf = (tag) => page.$eval(`[data-explore="5"] input[data-tag="${tag}"]`, (s) =>
+    (s.getAttribute('aria-labelledby') || '').split(' ').map((id) => document.getElementById(id)?.textContent).join(' '));
+  assert.equal(await nameOf(8), 'Параметры груза: Частота воздействия:');
+  assert.equal(await nameOf(9), 'Параметры демпфера: Масса груза:');
+  assert.equal(await page.$eval('[data-explore="5"] input[data-tag="9"]', (s) => s.labels[0].textContent), 'Масса груза:');
+  // In the form's order: the load's column, then the damper's.
+  assert.deepEqual(await page.$$eval('[data-explore="5"] .explore-heading, [data-explore="5"] label',
+    (els) => els.map((e) => e.textContent)), ['Параметры груза:', 'Масса груза:', 'Жесткость пружины:',
+    'Трение в системе:', 'Внешняя сила:', 'Частота воздействия:', 'Положение груза:', 'Скорость груза:',
+    'Число периодов:', 'Параметры демпфера:', 'Масса груза:', 'Жесткость пружины:', 'Положение груза:',
+    'Скорость груза:']);
+
+  // A finger lands on the track far right of om's thumb: nothing moves; as it
+  // travels 10 px left, om moves by as much, not to where the finger landed.
+  const slider = '[data-explore="5"] input[data-tag="8"]';
+  const om = () => page.$eval('[data-case="5"] input[data-tag="8"]', (e) => Number(e.value));
+  await page.$eval(slider, (s) => s.scrollIntoView({ block: 'center' }));
+  const track = await page.$eval(slider, (s) => { const r = s.getBoundingClientRect(); return { x: r.left + 0.9 * r.width, y: r.top + r.height / 2 }; });
+  await page.touchscreen.touchStart(track.x, track.y);
+  await page.touchscreen.touchEnd();
+  assert.equal(await om(), 1);
+  await page.touchscreen.touchStart(track.x, track.y);
+  for (let i = 1; i <= 5; ++i) await page.touchscreen.touchMove(track.x - 2 * i, track.y);
+  await page.touchscreen.touchEnd();
+  const moved = await om();
+  assert.ok(moved < 1 && moved > 0.5, String(moved));
+  assert.ok((await previewInk(page, 5))[0] > 100);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
