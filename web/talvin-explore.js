@@ -16,11 +16,8 @@ function showExplore(panel) {
 }
 
 function buildExplore(panel) {
-  // Beside the case window, or beside its motion window when that is open,
-  // so that the moving setup stays in sight.
-  const motion = panel.motionWindow && !panel.motionWindow.win.hidden ? panel.motionWindow.win : null;
-  const beside = motion || panel.win;
-  const outer = { x: beside.offsetLeft + beside.offsetWidth + 8, y: motion ? beside.offsetTop : panel.win.offsetTop + 40, width: 380, height: 120 };
+  // Beside the motion window when it is open, so that the setup stays in sight.
+  const outer = placeBeside(panel, panel.motionWindow, 380, 120);
   const ex = {};
   const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
     { onClose: (w) => { ex.clear(); panel.win.classList.remove('explored'); closeWindow(w); } });

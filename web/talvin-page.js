@@ -729,10 +729,7 @@ function motionKeyOf(e) {
 
 function showMotion(panel) {
   if (!panel.motionWindow) {
-    // Beside the case window, or beside its sliders when they are open.
-    const explore = panel.exploreWindow && !panel.exploreWindow.win.hidden ? panel.exploreWindow.win : null;
-    const beside = explore || panel.win;
-    const outer = { x: beside.offsetLeft + beside.offsetWidth + 8, y: explore ? beside.offsetTop : panel.win.offsetTop + 40, width: 300, height: 470 };
+    const outer = placeBeside(panel, panel.exploreWindow, 300, 470);
     const close = (win) => {
       panel.engine.motionPause();
       panel.views.forEach((v) => v.showCursor([], ''));

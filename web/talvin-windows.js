@@ -100,3 +100,14 @@ function keepOnScreen(popup) {
 }
 
 setUpFocus();
+
+// Where a tool window of a case window opens: right of the case window, or
+// right of the case's other tool window when that is open, so that neither
+// hides the other; inside the desk.
+function placeBeside(panel, other, width, height) {
+  const open = other && !other.win.hidden ? other.win : null;
+  const beside = open || panel.win;
+  const desk = document.getElementById('desk');
+  const x = Math.max(0, Math.min(beside.offsetLeft + beside.offsetWidth + 8, desk.clientWidth - width));
+  return { x, y: open ? open.offsetTop : panel.win.offsetTop + 40, width, height };
+}
