@@ -4,21 +4,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 import { choose } from './student.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 // The forms' own colours: case 5's red heading "Параметры демпфера:" and its
 // red axis name "y(t)" on the window's grey.
@@ -45,7 +37,7 @@ async function violations(page) {
 
 describe('accessibility', () => {
   test('axe finds nothing with a case window, its journal, a message box and the About window', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('5 view'));
+    const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
     // The busy label shown, as during a display.
     await page.evaluate(() => { window.talvinPage.panels[5].widgets.LabelWait.hidden = false; });
     const box = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();

@@ -4,18 +4,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 // The pictures of the case's views (their own canvases, not the overlays).
 const pictures = (page, number) => page.$$eval(`[data-case="${number}"] canvas.graph`, (cs) =>
@@ -41,7 +33,7 @@ async function thumb(page, selector) {
 }
 
 test('dragging b in case 4 previews over the views and types its text', async () => {
-  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('4 view'));
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('4 view'));
   await openExplore(page, 4);
   const slider = '[data-explore="4"] input[data-tag="6"]';
   const edit = await page.$('[data-case="4"] input[data-tag="6"]');
@@ -87,7 +79,7 @@ test('dragging b in case 4 previews over the views and types its text', async ()
 });
 
 test('a finger drags om in case 5 on a phone', async () => {
-  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('5 view'));
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   await openExplore(page, 5);
   const slider = '[data-explore="5"] input[data-tag="8"]';
@@ -112,7 +104,7 @@ test('a finger drags om in case 5 on a phone', async () => {
 // the stage shows at its time what the display of that b then shows; a
 // refused value brings the shown run back.
 test('the motion window follows a dragged slider', async () => {
-  const { page, errors } = await openPage(browser, server.url,
+  const { page, errors } = await web.open(
     '?plot=' + encodeURIComponent('4 view') + '&t=3.5');
   await page.waitForSelector('[data-motion="4"]', { visible: true });
   const stage = () => page.$eval('[data-motion="4"] canvas.stage', (c) => c.toDataURL());
@@ -151,7 +143,7 @@ test('the motion window follows a dragged slider', async () => {
 });
 
 test('sliders are captioned as their edits, and a finger never makes one jump', async () => {
-  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('5 view'));
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   await openExplore(page, 5);
   // What a screen reader says of a slider: its labelling elements' texts.

@@ -1,21 +1,13 @@
 // The page's journal gives the same note as the desktop where a measurement
 // cannot equal its theory, in a row of its own under the quantity.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 test('the journal says why a measurement differs from the theory', async () => {
-  const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('4 b=0.05 om=1 n=12 view'));
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('4 b=0.05 om=1 n=12 view'));
   const box = await (await page.$('[data-case="4"] canvas.graph')).boundingBox();
   await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
   await page.click('.popup [data-item="Журнал построений…"]');

@@ -2,19 +2,11 @@
 // by F10 and by Alt, arrows, Enter and Escape in the menus, the view's menu by
 // Shift+F10 and the context-menu key, a display with a typed value, the journal.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 import { messageBox, onScreen, runsOf } from './student.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 // What has the focus: an edit's name, a menu's or an entry's text.
 const focused = (page) => page.evaluate(() => {
@@ -29,7 +21,7 @@ async function press(page, ...keys) {
 
 describe('the keyboard alone', () => {
   test('Tab to the main menu, a case window, a display with a typed value, the journal', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await press(page, 'Tab');
     assert.equal(await focused(page), 'Окна');
     // Right to "Случай", Down opens it, Down to the second case, Enter.
@@ -84,7 +76,7 @@ describe('the keyboard alone', () => {
   });
 
   test('Alt, Escape and the context-menu key: menus open and close, the edit keeps its text', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await page.evaluate(async () => { await window.talvinPage.openCase(5); });
     await page.click('[data-case="5"] [data-name="KEdit"]', { clickCount: 3 });
     await page.keyboard.type('abc');
@@ -124,7 +116,7 @@ describe('the keyboard alone', () => {
   });
 
   test('Ctrl+F6 goes from window to window, and × is reached by Shift+Tab from the menu line', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await page.evaluate(async () => {
       await window.talvinPage.openCase(1);
       await window.talvinPage.openCase(3);

@@ -7,19 +7,12 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { desktopViews, launchBrowser, openPage, serveSite } from './support.mjs';
+import { desktopViews, useSiteAndBrowser } from './support.mjs';
 
-let server, browser, dir;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-  dir = mkdtempSync(join(tmpdir(), 'talvin-labels-'));
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-  if (dir) rmSync(dir, { recursive: true, force: true });
-});
+const web = useSiteAndBrowser();
+let dir;
+before(() => { dir = mkdtempSync(join(tmpdir(), 'talvin-labels-')); });
+after(() => { if (dir) rmSync(dir, { recursive: true, force: true }); });
 
 // Labels of every kind: axes through the plot area and dotted frames,
 // negative bounds, long ones, the zoom of case 5.
@@ -89,7 +82,7 @@ for (const scale of [1, 2, 3]) {
     for (const args of plots) {
       test(`?plot=${args.join(' ')}: every pixel the desktop's`, async () => {
         const query = '?plot=' + encodeURIComponent(args.join(' '));
-        const { page, errors } = await openPage(browser, server.url, query);
+        const { page, errors } = await web.open(query);
         // No box covers the views.
         assert.equal(await page.$eval('#message', (d) => d.open), false);
         if (scale !== 1) await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: scale });

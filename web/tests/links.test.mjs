@@ -4,18 +4,10 @@
 // for it, and one too long for the tab is refused with a message.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, plotProgram, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { plotProgram, useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 const linkOf = (args, extra = '') => '?plot=' + encodeURIComponent(args.join(' ')) + extra;
 
@@ -64,7 +56,7 @@ describe('links with bad values', () => {
   ];
   for (const [args, boxes] of Links) {
     test(`${linkOf(args)} shows ${boxes.length === 1 ? 'its message' : 'its messages in order'}`, async () => {
-      const { page, errors } = await openPage(browser, server.url, linkOf(args));
+      const { page, errors } = await web.open(linkOf(args));
       assert.deepEqual(await readBoxes(page), boxes);
       // The desktop's companion raises the same, in the same order.
       assert.deepEqual(desktopMessages(args), boxes.map(([, text]) => text));
@@ -75,7 +67,7 @@ describe('links with bad values', () => {
 
   test('?plot=3 F=0 shows the fault in the default box', async () => {
     const args = ['3', 'F=0'];
-    const { page, errors } = await openPage(browser, server.url, linkOf(args));
+    const { page, errors } = await web.open(linkOf(args));
     const boxes = await readBoxes(page);
     assert.equal(boxes.length, 1);
     assert.equal(boxes[0][0], 'Тальвин');
@@ -95,7 +87,7 @@ describe('heavy links', () => {
   ];
   for (const args of Heavy) {
     test(`${linkOf(args)} is refused, quickly, and draws nothing`, async () => {
-      const page = await browser.newPage();
+      const page = await web.browser.newPage();
       await page.setViewport({ width: 1280, height: 900 });
       // The longest time the page was held by one task.
       await page.evaluateOnNewDocument(() => {
@@ -106,7 +98,7 @@ describe('heavy links', () => {
       });
       const errors = [];
       page.on('pageerror', (e) => errors.push(String(e)));
-      await page.goto(server.url + linkOf(args, '&dump=json'));
+      await page.goto(web.url + linkOf(args, '&dump=json'));
       await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);
       assert.deepEqual(await readBoxes(page), [['Ошибка', Refusal]]);
       assert.equal(await blankViews(page, args[0]), true);
@@ -124,7 +116,7 @@ describe('heavy links', () => {
 describe('the JSON of a link', () => {
   // Records what the engine gives back for a link.
   async function openWatched(query) {
-    const page = await browser.newPage();
+    const page = await web.browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
     await page.evaluateOnNewDocument(() => {
       window.plotResults = [];
@@ -144,7 +136,7 @@ describe('the JSON of a link', () => {
         set: (f) => { created = f; },
       });
     });
-    await page.goto(server.url + query);
+    await page.goto(web.url + query);
     await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);
     return page;
   }

@@ -3,18 +3,10 @@
 // "frame"; the view's menu opens the window; its keys step the time; a press
 // on a time view moves the cursor. The views' pictures never change.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { desktopJson, jsonDifferences, launchBrowser, openPage, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { desktopJson, jsonDifferences, useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 const linkOf = (args, extra = '') => '?plot=' + encodeURIComponent(args.join(' ')) + extra;
 const motionOf = (page, n) => page.$eval(`[data-motion="${n}"]`, (w) => ({
@@ -28,7 +20,7 @@ const viewPixels = (page, n) => page.$$eval(`[data-case="${n}"] canvas:not(.over
 
 describe('the motion window', () => {
   test('a link with &t= puts the cursor there and ▶ advances it', async () => {
-    const { page, errors } = await openPage(browser, server.url, linkOf(['2'], '&t=12.5'));
+    const { page, errors } = await web.open(linkOf(['2'], '&t=12.5'));
     await page.waitForSelector('[data-motion="2"]', { visible: true });
     let m = await motionOf(page, 2);
     assert.equal(m.t, 12.5);
@@ -58,7 +50,7 @@ describe('the motion window', () => {
   });
 
   test('&play=1 starts the motion; the cursor rings are drawn over the views', async () => {
-    const { page, errors } = await openPage(browser, server.url, linkOf(['3'], '&play=1'));
+    const { page, errors } = await web.open(linkOf(['3'], '&play=1'));
     await page.waitForSelector('[data-motion="3"]', { visible: true });
     await page.waitForFunction(() => Number(document.querySelector('[data-motion="3"]').dataset.t) > 0.3);
     // Some pixels of the cursor layer over the time view are painted.
@@ -74,7 +66,7 @@ describe('the motion window', () => {
 
   test('&t= with &dump=json writes the same frame as talvin-plot --frame', async () => {
     const args = ['5', 'om=0.9'];
-    const { page, errors } = await openPage(browser, server.url, linkOf(args, '&t=30&dump=json'));
+    const { page, errors } = await web.open(linkOf(args, '&t=30&dump=json'));
     const json = JSON.parse(await page.$eval('#talvin-json', (p) => p.textContent));
     const desktop = desktopJson([...args, '--frame', '30']);
     assert.ok(json.frame && json.frame.scene.length > 10);
@@ -83,7 +75,7 @@ describe('the motion window', () => {
   });
 
   test('the sweep runs ω up and shows the steady amplitudes (case 5)', async () => {
-    const { page, errors } = await openPage(browser, server.url, linkOf(['5'], '&t=0'));
+    const { page, errors } = await web.open(linkOf(['5'], '&t=0'));
     await page.waitForSelector('[data-motion="5"] .motion-sweep', { visible: true });
     await page.select('[data-motion="5"] .motion-rate', '0.5 1/с за секунду');
     await page.click('[data-motion="5"] .motion-sweep');
@@ -97,7 +89,7 @@ describe('the motion window', () => {
   });
 
   test('opened from the view menu; a press on the time view moves the cursor', async () => {
-    const { page, errors } = await openPage(browser, server.url, linkOf(['1']));
+    const { page, errors } = await web.open(linkOf(['1']));
     const view = await page.$('[data-case="1"] canvas:not(.overlay)');
     const box = await view.boundingBox();
     await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });

@@ -6,18 +6,10 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { desktopJson, desktopViews, jsonDifferences, launchBrowser, openPage, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { desktopJson, desktopViews, jsonDifferences, useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 const Captions = [
   'Автономный консервативный линейный осциллятор',
@@ -53,7 +45,7 @@ async function dialogState(page) {
 
 describe('the page', () => {
   test('loads with no console error, and the five windows open from "Случай"', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     const menus = await page.$$eval('[data-main] .menubar > .menu', (ms) => ms.map((m) => m.dataset.menu));
     assert.deepEqual(menus, ['Окна', 'Случай', 'Расскажи', 'Помощь']);
     for (let n = 1; n <= 5; ++n) {
@@ -105,7 +97,7 @@ describe('a companion command line in the link', () => {
   for (const args of Plots) {
     test(`?plot=${args.join(' ')} gives talvin-plot's JSON`, async () => {
       const query = '?plot=' + encodeURIComponent(args.join(' ')) + '&dump=json';
-      const { page, errors } = await openPage(browser, server.url, query);
+      const { page, errors } = await web.open(query);
       const text = await page.$eval('#talvin-json', (pre) => pre.textContent);
       const differences = jsonDifferences(JSON.parse(text), desktopJson(args));
       assert.deepEqual(differences, []);
@@ -124,7 +116,7 @@ describe('a companion command line in the link', () => {
   }
 
   test('a bad command line says so', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=7&dump=json');
+    const { page, errors } = await web.open('?plot=7&dump=json');
     const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
     assert.equal(json.error, 'unknown case "7"');
     assert.equal((await dialogState(page)).open, true);
@@ -135,7 +127,7 @@ describe('a companion command line in the link', () => {
 
 describe('the edits and the boxes', () => {
   test('a bad text and Tab: the box, then the focus back in the edit', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=1%20clear');
+    const { page, errors } = await web.open('?plot=1%20clear');
     const m = '[data-case="1"] [data-name="MEdit"]';
     await page.click(m, { clickCount: 3 });
     await page.keyboard.type('abc');
@@ -160,7 +152,7 @@ describe('the edits and the boxes', () => {
   });
 
   test('the fifth display shows "будет перерисовка"', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=2%20clear');
+    const { page, errors } = await web.open('?plot=2%20clear');
     for (let i = 0; i < 4; ++i) await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
     assert.equal((await dialogState(page)).open, false);
     await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);
@@ -226,7 +218,7 @@ describe('the graph views', () => {
       const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
       try {
         const png = readFileSync(desktopViews([String(n)], join(dir, 'views.png'))).toString('base64');
-        const { page, errors } = await openPage(browser, server.url, `?plot=${n}`);
+        const { page, errors } = await web.open(`?plot=${n}`);
         const result = await comparePixels(page, png, await viewShots(page, n), 1);
         assert.equal(result.lineDifferences, 0);
         assert.ok(result.curvePixels > 500, `${result.curvePixels} curve pixels`);
@@ -243,7 +235,7 @@ describe('the graph views', () => {
     const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
     try {
       const png = readFileSync(desktopViews(['4'], join(dir, 'views.png'))).toString('base64');
-      const { page, errors } = await openPage(browser, server.url, '?plot=4');
+      const { page, errors } = await web.open('?plot=4');
       await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 2 });
       const result = await comparePixels(page, png, await viewShots(page, 4), 2);
       assert.equal(result.lineDifferences, 0);
@@ -258,7 +250,7 @@ describe('the graph views', () => {
 
 describe('the readout and the view\'s menu', () => {
   test('hovering reads the nearest drawn point and paints nothing into the picture', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=1&dump=json');
+    const { page, errors } = await web.open('?plot=1&dump=json');
     const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
     const [xMin, xMax, yMin, yMax] = json.views[0].world;
     const canvas = await page.$('[data-case="1"] canvas.graph');
@@ -283,7 +275,7 @@ describe('the readout and the view\'s menu', () => {
   });
 
   test('the menu opens the journal and saves the data', async () => {
-    const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('2 view b=0.3 view'));
+    const { page, errors } = await web.open('?plot=' + encodeURIComponent('2 view b=0.3 view'));
     const dir = mkdtempSync(join(tmpdir(), 'talvin-download-'));
     try {
       const cdp = await page.createCDPSession();
@@ -325,7 +317,7 @@ describe('the readout and the view\'s menu', () => {
 // of events from a fixed seed, ending with no error and no WebAssembly trap.
 describe('a random run', () => {
   test('300 events end with no JavaScript error', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     let seed = 20261217;
     const random = (n) => {
       seed = (seed * 1103515245 + 12345) % 2147483648;

@@ -6,18 +6,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, plotProgram, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { plotProgram, useSiteAndBrowser } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 // The words of the desktop's report for the same command line, in the order
 // they are drawn, so a cell wrapped within its column reads as one text.
@@ -39,7 +31,7 @@ async function openReport(page, number) {
   const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
   await page.mouse.click(box.x + 60, box.y + 60, { button: 'right' });
   await page.waitForSelector('.popup [data-item="Отчёт…"]');
-  const opened = browser.waitForTarget((t) => t.opener() === page.target());
+  const opened = web.browser.waitForTarget((t) => t.opener() === page.target());
   await page.click('.popup [data-item="Отчёт…"]');
   const report = await (await opened).page();
   await report.waitForSelector('h2');
@@ -56,7 +48,7 @@ describe('the printable report', () => {
   ];
   for (const { args, captions, key } of cases) {
     test(`case ${args[0]}: the views' captions and the colour key, as in the desktop's`, async () => {
-      const { page, errors } = await openPage(browser, server.url, '?plot=' + encodeURIComponent(args.join(' ')));
+      const { page, errors } = await web.open('?plot=' + encodeURIComponent(args.join(' ')));
       const report = await openReport(page, Number(args[0]));
       const shown = await report.evaluate(() => ({
         captions: Array.from(document.querySelectorAll('figure figcaption')).map((c) => c.textContent),

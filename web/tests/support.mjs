@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -56,6 +57,23 @@ export async function openPage(browser, url, query = '') {
   await page.goto(url + query);
   await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);
   return { page, errors };
+}
+
+// The site served and Chromium launched for a file's tests, both closed after
+// them: web.browser, web.url, and web.open(query), a page as openPage gives.
+export function useSiteAndBrowser() {
+  const web = { open: (query) => openPage(web.browser, web.url, query) };
+  let server;
+  before(async () => {
+    server = await serveSite();
+    web.url = server.url;
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser?.close();
+    server?.close();
+  });
+  return web;
 }
 
 // Runs talvin-plot off screen.

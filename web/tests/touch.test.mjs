@@ -3,19 +3,11 @@
 // in view, and a long press opens a view's menu; on a tablet a finger drags a
 // window by its caption.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 import { Captions, onScreen, openTouchPage, runsOf } from './student.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 const Phone = { width: 390, height: 844 };
 const Tablet = { width: 820, height: 1180 };
@@ -45,7 +37,7 @@ async function longPress(page, x, y) {
 
 describe('a phone, by touch alone', () => {
   test('the five windows, the About window and the journal reached by taps, each within the screen', async () => {
-    const { page, errors } = await openTouchPage(browser, server.url, Phone);
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone);
     assert.equal(await layoutWidth(page), Phone.width);
     for (let n = 1; n <= 5; ++n) {
       await page.tap('[data-main] [data-menu="Случай"]');
@@ -115,7 +107,7 @@ describe('a phone, by touch alone', () => {
 
 describe('a tablet, by touch', () => {
   test('a finger drags a window by its caption, and a long press opens the view\'s menu', async () => {
-    const { page, errors } = await openTouchPage(browser, server.url, Tablet, '?plot=2');
+    const { page, errors } = await openTouchPage(web.browser, web.url, Tablet, '?plot=2');
     assert.equal(await layoutWidth(page), Tablet.width);
     const w = '[data-case="2"]';
     await page.tap(`${w} [data-menu="Графики"]`);

@@ -2,25 +2,17 @@
 // on what takes no focus leaves the focus and the typed value in the edit, the
 // busy label of case 5 is on screen while it integrates.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { describe, test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
 import { Captions, choose, messageBox, onScreen, runsOf } from './student.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const web = useSiteAndBrowser();
 
 const openCase = (page, n) => choose(page, '[data-main]', ['Случай', Captions[n - 1] + '...']);
 
 describe('closing a window', () => {
   test('× hides a case window and its journal, and the main window is reachable again', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await openCase(page, 1);
     await page.waitForSelector('[data-case="1"]', { visible: true });
     await choose(page, '[data-case="1"]', ['Графики', 'Отобразить']);
@@ -48,7 +40,7 @@ describe('closing a window', () => {
 
 describe('the focus', () => {
   test('clicks on a label, a graph, the picture, the desk and another window keep the typed value', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await openCase(page, 1);
     const w = '[data-case="1"]';
     await page.waitForSelector(w, { visible: true });
@@ -84,7 +76,7 @@ describe('the focus', () => {
   });
 
   test('a value typed in one window is used after work in another', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await page.evaluate(async () => {
       await window.talvinPage.openCase(2);
       await window.talvinPage.openCase(1);
@@ -135,7 +127,7 @@ async function watchBusyLabel(page) {
 
 describe('the busy label of case 5', () => {
   test('is painted before a long integration and hidden after it, also after a fault', async () => {
-    const { page, errors } = await openPage(browser, server.url);
+    const { page, errors } = await web.open();
     await openCase(page, 5);
     const w = '[data-case="5"]';
     await page.waitForSelector(w, { visible: true });
