@@ -54,7 +54,8 @@ protected:
 } // namespace
 
 ExploreWindow::ExploreWindow(CaseForm &window)
-    : QWidget(&window, Qt::Tool), m_window(window), m_panel(window.engine()), m_refusal(new QLabel(this))
+    : QWidget(&window, Qt::Tool), m_window(window), m_tools(&window.graphTools()), m_panel(window.engine()),
+      m_refusal(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Исследовать — ") + window.windowTitle());
     for (ImgGraphView *view : window.graphViews())
@@ -183,7 +184,7 @@ void ExploreWindow::showPreview()
     const Preview preview = m_panel.preview();
     m_refusal->setText(QString::fromStdString(preview.refusal));
     m_previewing = true;
-    if (MotionWindow *motion = m_window.graphTools().motionWindow())
+    if (MotionWindow *motion = m_tools ? m_tools->motionWindow() : nullptr)
         motion->showPreview(preview.law, preview.colour);
     const std::vector<QPointer<ImgGraphView>> &views = m_views;
     for (size_t i = 0; i < views.size(); ++i) {
@@ -205,7 +206,7 @@ void ExploreWindow::repeatPreview()
 void ExploreWindow::clearOverlay()
 {
     m_previewing = false;
-    if (MotionWindow *motion = m_window.graphTools().motionWindow())
+    if (MotionWindow *motion = m_tools ? m_tools->motionWindow() : nullptr)
         motion->endPreview();
     for (const QPointer<ImgGraphView> &view : m_views)
         if (view)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CaseForm;
+class GraphMenu;
 class ImgGraphView;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,9 @@ private:
     void placeSliders();
 
     CaseForm &m_window;
+    // The case window's tools, which hold the motion window; they go with
+    // the case window, which may be closing before this one.
+    QPointer<GraphMenu> m_tools;
     ExplorePanel m_panel;
     // The views go with the case window, which may be closing before this one.
     std::vector<QPointer<ImgGraphView>> m_views;

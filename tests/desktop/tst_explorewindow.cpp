@@ -220,6 +220,25 @@ private slots:
         QCOMPARE(explore->sliderOf(tag)->accessibleName(), name);
     }
 
+    // The student closes the case window while its sliders preview into its
+    // motion window: the tool windows go with it, and nothing is left reading it.
+    void closingTheCaseWindowWithItsToolsOpen()
+    {
+        auto w = std::make_unique<Child4Window>();
+        w->show();
+        w->viewAction()->trigger();
+        MotionWindow *motion = openMotion(*w);
+        ExploreWindow *explore = openExplore(*w);
+        QVERIFY(motion && explore);
+        const int b = tagOfParameter("b");
+        explore->slideTo(b, explore->sliderOf(b)->value() + 40);
+        QVERIFY(motion->controller().previewing());
+        QPointer<QWidget> watchMotion(motion), watchExplore(explore);
+        w->close();
+        w.reset();
+        QVERIFY(!watchMotion && !watchExplore);
+    }
+
     void refusedValueShowsItsTextAndNoCurve()
     {
         CaseFixture<Child4Window> f;
