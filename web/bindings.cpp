@@ -42,6 +42,12 @@ static void pushRow(val &rows, const std::array<std::string, 4> &cells, const st
     }
 }
 
+// "--help" in a link: the usage is no drawing.
+BadCommandLine helpAsked()
+{
+    return BadCommandLine(PlotUsage, "--help спрашивает, как писать построения, а не строит");
+}
+
 // One case window of the page. The face object answers which edit has the
 // focus (activeEdit() -> {tag, text} or null), shows the busy label
 // (showBusy(bool)) and the boxes (error(text), fault(text)).
@@ -84,7 +90,7 @@ public:
         try {
             script = parsePlotScript(all);
             if (script.help)
-                throw BadCommandLine(PlotUsage);
+                throw helpAsked();
         } catch (const BadCommandLine &bad) {
             return dump ? errorJson(bad.what()) : std::string();
         }
@@ -488,18 +494,19 @@ private:
 };
 
 // The page's run of the companion reads the case first, to open its window:
-// {caseNumber} for a good command line, {error} for a bad one.
+// {caseNumber} for a good command line, {error, message} for a bad one: the
+// companion's English for the JSON, and the Russian of the box.
 val plotCheck(const std::vector<std::string> &arguments)
 {
     val out = val::object();
     try {
         const PlotScript script = parsePlotScript(arguments);
         if (script.help)
-            out.set("error", PlotUsage);
-        else
-            out.set("caseNumber", script.caseNumber);
+            throw helpAsked();
+        out.set("caseNumber", script.caseNumber);
     } catch (const BadCommandLine &bad) {
         out.set("error", std::string(bad.what()));
+        out.set("message", bad.inLink());
     }
     return out;
 }

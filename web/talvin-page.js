@@ -1013,7 +1013,7 @@ async function runLinkedPlot(params) {
   let json;
   if (check.error !== undefined) {
     json = JSON.stringify({ error: check.error });
-    messageBox('Ошибка', 'talvin-plot: ' + check.error);
+    messageBox('Ошибка', check.message);
   } else {
     const panel = await openCase(check.caseNumber);
     const rest = new Talvin.StringList();

@@ -24,7 +24,7 @@ int caseOf(const std::string &text)
 {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '5')
         return text[0] - '0';
-    throw BadCommandLine("unknown case \"" + text + "\"");
+    throw BadCommandLine("unknown case \"" + text + "\"", "нет случая «" + text + "», случаи — от 1 до 5");
 }
 
 bool isOutput(const std::string &item)
@@ -40,8 +40,9 @@ void checkOption(const std::string &item)
         return;
     const std::string option = item.substr(0, item.find('='));
     if (option != item && isOutput(option))
-        throw BadCommandLine("options take their file as the next argument: " + option + " FILE, not " + item);
-    throw BadCommandLine("unknown option \"" + item + "\"");
+        throw BadCommandLine("options take their file as the next argument: " + option + " FILE, not " + item,
+                             "имя файла идёт после ключа отдельным словом: " + option + " ФАЙЛ, а не " + item);
+    throw BadCommandLine("unknown option \"" + item + "\"", "нет ключа «" + item + "»");
 }
 
 // The extension a picture or a report must carry; empty for data.
@@ -77,7 +78,8 @@ void checkExtension(const std::string &option, const std::string &file)
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (extension != wanted)
         throw BadCommandLine(option + " writes " + wanted.substr(1) + ": its file must end in " + wanted +
-                             ", not \"" + file + "\"");
+                                 ", not \"" + file + "\"",
+                             "имя файла после " + option + " должно кончаться на " + wanted + ", а не «" + file + "»");
 }
 
 // Two names of one file: the same text, or the same place once resolved.
@@ -96,10 +98,11 @@ bool sameFile(const std::string &a, const std::string &b)
 void addOutput(PlotScript &script, const std::string &option, const std::string &file)
 {
     if (script.outputs.count(option))
-        throw BadCommandLine(option + " given twice");
+        throw BadCommandLine(option + " given twice", "ключ " + option + " указан дважды");
     for (const auto &[other, otherFile] : script.outputs)
         if (sameFile(file, otherFile))
-            throw BadCommandLine("\"" + file + "\" named by both " + other + " and " + option);
+            throw BadCommandLine("\"" + file + "\" named by both " + other + " and " + option,
+                                 "файл «" + file + "» назван и после " + other + ", и после " + option);
     checkExtension(option, file);
     script.outputs[option] = file;
 }
@@ -114,7 +117,9 @@ std::unique_ptr<CaseWindow> createCaseWindow(int number)
     case 3: return std::make_unique<TChild3>();
     case 4: return std::make_unique<TChild4>();
     case 5: return std::make_unique<TChild5>();
-    default: throw BadCommandLine("unknown case \"" + std::to_string(number) + "\"");
+    default:
+        throw BadCommandLine("unknown case \"" + std::to_string(number) + "\"",
+                             "нет случая «" + std::to_string(number) + "», случаи — от 1 до 5");
     }
 }
 
@@ -126,7 +131,7 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
         return script;
     }
     if (arguments.empty())
-        throw BadCommandLine("no case given");
+        throw BadCommandLine("no case given", "в ней не указан случай");
     script.caseNumber = caseOf(arguments[0]);
     // The window's own list of Tags says which names this case has.
     const std::vector<int> tags = createCaseWindow(script.caseNumber)->tags();
@@ -137,22 +142,24 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
         checkOption(item);
         if (isOutput(item)) {
             if (i + 1 == arguments.size())
-                throw BadCommandLine(item + " needs a file");
+                throw BadCommandLine(item + " needs a file", "после " + item + " нужно имя файла");
             addOutput(script, item, arguments[++i]);
         } else if (item == "--frame") {
             if (i + 1 == arguments.size())
-                throw BadCommandLine("--frame needs a time");
+                throw BadCommandLine("--frame needs a time", "после --frame (&t=) нужно время");
             if (script.frame)
-                throw BadCommandLine("--frame given twice");
+                throw BadCommandLine("--frame given twice", "время (&t=, --frame) указано дважды");
             const auto t = parseNumber(arguments[++i]);
             if (!t || !(*t >= 0) || !std::isfinite(*t))
-                throw BadCommandLine("--frame needs a time of 0 or more, not \"" + arguments[i] + "\"");
+                throw BadCommandLine("--frame needs a time of 0 or more, not \"" + arguments[i] + "\"",
+                                     "время (&t=) должно быть числом от 0 и больше, а не «" + arguments[i] + "»");
             script.frame = *t;
         } else if (const size_t eq = item.find('='); eq != std::string::npos) {
             const std::string name = item.substr(0, eq);
             const int tag = tagOfParameter(name);
             if (std::find(tags.begin(), tags.end(), tag) == tags.end())
-                throw BadCommandLine("no parameter \"" + name + "\" in this case");
+                throw BadCommandLine("no parameter \"" + name + "\" in this case",
+                                     "в этом случае нет параметра «" + name + "»");
             if (preview)
                 preview->texts[tag] = item.substr(eq + 1);
             else
@@ -166,7 +173,8 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
             const bool scaling = command != Commands.end() &&
                                  (command->second == Command::IncMas || command->second == Command::DecMas);
             if (command == Commands.end() || (scaling && script.caseNumber != 5))
-                throw BadCommandLine("unknown command \"" + item + "\" for this case");
+                throw BadCommandLine("unknown command \"" + item + "\" for this case",
+                                     "в этом случае нет команды «" + item + "»");
             script.steps.push_back({false, 0, {}, command->second, false, {}});
             anyCommand = true;
         }

@@ -15,10 +15,19 @@
 #include <string>
 #include <vector>
 
-// A command line that cannot be run; what() says why, in English, as a
-// command-line tool does.
+// A command line that cannot be run; what() says why in English, as a
+// command-line tool does, and inLink() in Russian, for a student who followed
+// a teacher's link to the page.
 struct BadCommandLine : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    BadCommandLine(const std::string &english, std::string russian)
+        : std::runtime_error(english), m_russian(std::move(russian))
+    {
+    }
+    // "Ссылка не выполнена: <why>."
+    std::string inLink() const { return "Ссылка не выполнена: " + m_russian + "."; }
+
+private:
+    std::string m_russian;
 };
 
 struct PlotStep {

@@ -115,14 +115,23 @@ describe('a companion command line in the link', () => {
     });
   }
 
-  test('a bad command line says so', async () => {
-    const { page, errors } = await web.open('?plot=7&dump=json');
-    const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
-    assert.equal(json.error, 'unknown case "7"');
-    assert.equal((await dialogState(page)).open, true);
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+  // A student who follows a broken link reads why in Russian; the JSON keeps
+  // the companion's words.
+  for (const [query, error, text] of [
+    ['?plot=7', 'unknown case "7"', 'нет случая «7», случаи — от 1 до 5'],
+    ['?plot=2%20draw', 'unknown command "draw" for this case', 'в этом случае нет команды «draw»'],
+    ['?plot=1%20om=2', 'no parameter "om" in this case', 'в этом случае нет параметра «om»'],
+    ['?plot=1&t=abc', '--frame needs a time of 0 or more, not "abc"', 'время (&t=) должно быть числом от 0 и больше, а не «abc»'],
+  ]) {
+    test(`a bad link says why: ${query}`, async () => {
+      const { page, errors } = await web.open(query + '&dump=json');
+      const json = JSON.parse(await page.$eval('#talvin-json', (pre) => pre.textContent));
+      assert.equal(json.error, error);
+      assert.deepEqual(await dialogState(page), { open: true, caption: 'Ошибка', text: `Ссылка не выполнена: ${text}.` });
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 });
 
 describe('the edits and the boxes', () => {
