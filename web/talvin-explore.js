@@ -139,7 +139,6 @@ function buildExplore(panel) {
           headingRow.className = 'explore-heading';
           headingRow.id = uniqueId('explore-heading');
           headingRow.textContent = heading.textContent;
-          headingRow.style.color = heading.style.color;
           rows.appendChild(headingRow);
         }
         const row = document.createElement('div');

@@ -79,8 +79,10 @@ ExploreWindow::ExploreWindow(CaseForm &window)
             continue;
         if (caption.heading && caption.heading != heading) {
             heading = caption.heading;
+            // Bold and underlined as on the form; its bright colours are too
+            // faint on the panel for small text.
             auto *title = new QLabel(heading->text(), this);
-            title->setStyleSheet(heading->styleSheet());
+            title->setStyleSheet(QStringLiteral("font-weight: bold; text-decoration: underline;"));
             grid->addWidget(title, row++, 0, 1, 3);
         }
         auto *label = new QLabel(caption.label ? caption.label->text() : QString::fromStdString(s->label), this);

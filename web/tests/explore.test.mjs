@@ -158,6 +158,10 @@ test('sliders are captioned as their edits, and a finger never makes one jump', 
     'Трение в системе:', 'Внешняя сила:', 'Частота воздействия:', 'Положение груза:', 'Скорость груза:',
     'Число периодов:', 'Параметры демпфера:', 'Масса груза:', 'Жесткость пружины:', 'Положение груза:',
     'Скорость груза:']);
+  // axe finds nothing wrong with the headings and captions.
+  await page.addScriptTag({ content: readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8') });
+  const axe = await page.evaluate(() => window.axe.run('[data-explore="5"]', { resultTypes: ['violations'] }));
+  assert.deepEqual(axe.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), []);
 
   // A finger lands on the track far right of om's thumb: nothing moves; as it
   // travels 10 px left, om moves by as much, not to where the finger landed.
