@@ -44,36 +44,24 @@ function buildExplore(panel) {
   const sliders = {};
 
   ex.win = win;
-  ex.clear = () => layers.forEach((l) => l.getContext('2d').clearRect(0, 0, l.width, l.height));
+  const pens = layers.map((layer) => layer.getContext('2d'));
+  // The segments each layer shows: a move often leaves a view's curves as
+  // they were (the response while the forcing frequency moves), and such a
+  // layer is not painted again.
+  let shown = layers.map(() => null);
+  ex.clear = () => {
+    shown = layers.map(() => null);
+    layers.forEach((l, i) => pens[i].clearRect(0, 0, l.width, l.height));
+  };
   ex.paint = () => {
     const p = panel.engine.explorePreview();
-    refusal.textContent = p.refusal;
+    if (refusal.textContent !== p.refusal) refusal.textContent = p.refusal;
     layers.forEach((layer, i) => {
-      const g = layer.getContext('2d');
-      g.clearRect(0, 0, layer.width, layer.height);
-      g.save();
-      g.beginPath();
-      g.rect(10, 10, layer.width - 19, layer.height - 19);
-      g.clip();
-      g.setLineDash([4, 3]);
-      // One path per joined run of one colour, so that the dashes flow on.
-      const s = p.views[i] || [];
-      let open = false;
-      for (let k = 0; k < s.length; k += 6) {
-        const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
-          && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
-        if (!joined) {
-          if (open) g.stroke();
-          g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
-          g.lineWidth = s[k + 5];
-          g.beginPath();
-          g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
-          open = true;
-        }
-        g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
-      }
-      if (open) g.stroke();
-      g.restore();
+      const s = p.views[i] || new Float64Array(0);
+      if (shown[i] && sameSegments(shown[i], s)) return;
+      // A copy: the engine's array is valid only until its next call.
+      shown[i] = s.slice();
+      paintSegments(pens[i], layer, s);
     });
   };
   ex.place = () => {
@@ -186,4 +174,37 @@ function buildExplore(panel) {
     if (e.key === 'Enter') { e.preventDefault(); ex.display(); }
   });
   return ex;
+}
+
+function sameSegments(a, b) {
+  if (a.length !== b.length) return false;
+  for (let k = 0; k < a.length; ++k) if (a[k] !== b[k]) return false;
+  return true;
+}
+
+// Dashed, inside the plot area, in each segment's colour and width: one path
+// per joined run of one colour, so that the dashes flow on.
+function paintSegments(g, layer, s) {
+  g.clearRect(0, 0, layer.width, layer.height);
+  g.save();
+  g.beginPath();
+  g.rect(10, 10, layer.width - 19, layer.height - 19);
+  g.clip();
+  g.setLineDash([4, 3]);
+  let open = false;
+  for (let k = 0; k < s.length; k += 6) {
+    const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
+      && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
+    if (!joined) {
+      if (open) g.stroke();
+      g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
+      g.lineWidth = s[k + 5];
+      g.beginPath();
+      g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
+      open = true;
+    }
+    g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
+  }
+  if (open) g.stroke();
+  g.restore();
 }
