@@ -182,8 +182,10 @@ function sameSegments(a, b) {
   return true;
 }
 
-// Dashed, inside the plot area, in each segment's colour and width: one path
-// per joined run of one colour, so that the dashes flow on.
+// Dashed, inside the plot area, in each segment's colour and width. One path
+// per colour and width, going on wherever a segment starts at that path's last
+// end: the dashes flow along each curve, also where a display draws two curves
+// step by step in turn, and each curve is stroked once.
 function paintSegments(g, layer, s) {
   g.clearRect(0, 0, layer.width, layer.height);
   g.save();
@@ -191,20 +193,20 @@ function paintSegments(g, layer, s) {
   g.rect(10, 10, layer.width - 19, layer.height - 19);
   g.clip();
   g.setLineDash([4, 3]);
-  let open = false;
+  const curves = new Map();
   for (let k = 0; k < s.length; k += 6) {
-    const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
-      && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
-    if (!joined) {
-      if (open) g.stroke();
-      g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
-      g.lineWidth = s[k + 5];
-      g.beginPath();
-      g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
-      open = true;
-    }
-    g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
+    const key = `${s[k + 4]}/${s[k + 5]}`;
+    let c = curves.get(key);
+    if (!c) curves.set(key, c = { path: new Path2D(), color: s[k + 4], width: s[k + 5], x: NaN, y: NaN });
+    if (s[k] !== c.x || s[k + 1] !== c.y) c.path.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
+    c.path.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
+    c.x = s[k + 2];
+    c.y = s[k + 3];
   }
-  if (open) g.stroke();
+  for (const c of curves.values()) {
+    g.strokeStyle = '#' + c.color.toString(16).padStart(6, '0');
+    g.lineWidth = c.width;
+    g.stroke(c.path);
+  }
   g.restore();
 }
