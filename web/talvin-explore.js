@@ -47,10 +47,11 @@ function buildExplore(panel) {
   const pens = layers.map((layer) => layer.getContext('2d'));
   // The segments each layer shows: a move often leaves a view's curves as
   // they were (the response while the forcing frequency moves), and such a
-  // layer is not painted again.
-  let shown = layers.map(() => null);
+  // layer is not painted again. Kept in a buffer of its own: a copy at every
+  // move would feed the garbage collector during a drag.
+  const shown = layers.map(() => ({ data: new Float64Array(0), length: -1 }));
   ex.clear = () => {
-    shown = layers.map(() => null);
+    shown.forEach((kept) => { kept.length = -1; });
     layers.forEach((l, i) => pens[i].clearRect(0, 0, l.width, l.height));
   };
   ex.paint = () => {
@@ -58,9 +59,12 @@ function buildExplore(panel) {
     if (refusal.textContent !== p.refusal) refusal.textContent = p.refusal;
     layers.forEach((layer, i) => {
       const s = p.views[i] || new Float64Array(0);
-      if (shown[i] && sameSegments(shown[i], s)) return;
+      const kept = shown[i];
+      if (kept.length === s.length && sameSegments(kept.data, s)) return;
       // A copy: the engine's array is valid only until its next call.
-      shown[i] = s.slice();
+      if (kept.data.length < s.length) kept.data = new Float64Array(s.length);
+      kept.data.set(s);
+      kept.length = s.length;
       paintSegments(pens[i], layer, s);
     });
   };
@@ -176,9 +180,9 @@ function buildExplore(panel) {
   return ex;
 }
 
-function sameSegments(a, b) {
-  if (a.length !== b.length) return false;
-  for (let k = 0; k < a.length; ++k) if (a[k] !== b[k]) return false;
+// Whether a kept buffer begins with the segments b.
+function sameSegments(kept, b) {
+  for (let k = 0; k < b.length; ++k) if (kept[k] !== b[k]) return false;
   return true;
 }
 
@@ -194,10 +198,13 @@ function paintSegments(g, layer, s) {
   g.clip();
   g.setLineDash([4, 3]);
   const curves = new Map();
+  let c = null;
   for (let k = 0; k < s.length; k += 6) {
-    const key = `${s[k + 4]}/${s[k + 5]}`;
-    let c = curves.get(key);
-    if (!c) curves.set(key, c = { path: new Path2D(), color: s[k + 4], width: s[k + 5], x: NaN, y: NaN });
+    if (!c || s[k + 4] !== c.color || s[k + 5] !== c.width) {
+      const key = s[k + 4] * 256 + s[k + 5]; // a pen is a few pixels wide
+      c = curves.get(key);
+      if (!c) curves.set(key, c = { path: new Path2D(), color: s[k + 4], width: s[k + 5], x: NaN, y: NaN });
+    }
     if (s[k] !== c.x || s[k + 1] !== c.y) c.path.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
     c.path.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
     c.x = s[k + 2];
