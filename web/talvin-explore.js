@@ -49,40 +49,30 @@ function buildExplore(panel) {
   const followMotion = () => {
     if (panel.motionWindow && !panel.motionWindow.win.hidden) panel.motionWindow.show();
   };
+  const pens = layers.map((layer) => layer.getContext('2d'));
+  // The segments each layer shows: a move often leaves a view's curves as
+  // they were (the response while the forcing frequency moves), and such a
+  // layer is not painted again. Kept in a buffer of its own: a copy at every
+  // move would feed the garbage collector during a drag.
+  const shown = layers.map(() => ({ data: new Float64Array(0), length: -1 }));
   ex.clear = () => {
-    layers.forEach((l) => l.getContext('2d').clearRect(0, 0, l.width, l.height));
+    shown.forEach((kept) => { kept.length = -1; });
+    layers.forEach((l, i) => pens[i].clearRect(0, 0, l.width, l.height));
     panel.engine.exploreEnd();
     followMotion();
   };
   ex.paint = () => {
     const p = panel.engine.explorePreview();
-    refusal.textContent = p.refusal;
+    if (refusal.textContent !== p.refusal) refusal.textContent = p.refusal;
     layers.forEach((layer, i) => {
-      const g = layer.getContext('2d');
-      g.clearRect(0, 0, layer.width, layer.height);
-      g.save();
-      g.beginPath();
-      g.rect(10, 10, layer.width - 19, layer.height - 19);
-      g.clip();
-      g.setLineDash([4, 3]);
-      // One path per joined run of one colour, so that the dashes flow on.
-      const s = p.views[i] || [];
-      let open = false;
-      for (let k = 0; k < s.length; k += 6) {
-        const joined = open && k > 0 && s[k + 4] === s[k - 2] && s[k + 5] === s[k - 1]
-          && s[k] === s[k - 4] && s[k + 1] === s[k - 3];
-        if (!joined) {
-          if (open) g.stroke();
-          g.strokeStyle = '#' + s[k + 4].toString(16).padStart(6, '0');
-          g.lineWidth = s[k + 5];
-          g.beginPath();
-          g.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
-          open = true;
-        }
-        g.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
-      }
-      if (open) g.stroke();
-      g.restore();
+      const s = p.views[i] || new Float64Array(0);
+      const kept = shown[i];
+      if (kept.length === s.length && sameSegments(kept.data, s)) return;
+      // A copy: the engine's array is valid only until its next call.
+      if (kept.data.length < s.length) kept.data = new Float64Array(s.length);
+      kept.data.set(s);
+      kept.length = s.length;
+      paintSegments(pens[i], layer, s);
     });
   };
   ex.place = () => {
@@ -215,4 +205,42 @@ function buildExplore(panel) {
     if (e.key === 'Enter') { e.preventDefault(); ex.display(); }
   });
   return ex;
+}
+
+// Whether a kept buffer begins with the segments b.
+function sameSegments(kept, b) {
+  for (let k = 0; k < b.length; ++k) if (kept[k] !== b[k]) return false;
+  return true;
+}
+
+// Dashed, inside the plot area, in each segment's colour and width. One path
+// per colour and width, going on wherever a segment starts at that path's last
+// end: the dashes flow along each curve, also where a display draws two curves
+// step by step in turn, and each curve is stroked once.
+function paintSegments(g, layer, s) {
+  g.clearRect(0, 0, layer.width, layer.height);
+  g.save();
+  g.beginPath();
+  g.rect(10, 10, layer.width - 19, layer.height - 19);
+  g.clip();
+  g.setLineDash([4, 3]);
+  const curves = new Map();
+  let c = null;
+  for (let k = 0; k < s.length; k += 6) {
+    if (!c || s[k + 4] !== c.color || s[k + 5] !== c.width) {
+      const key = s[k + 4] * 256 + s[k + 5]; // a pen is a few pixels wide
+      c = curves.get(key);
+      if (!c) curves.set(key, c = { path: new Path2D(), color: s[k + 4], width: s[k + 5], x: NaN, y: NaN });
+    }
+    if (s[k] !== c.x || s[k + 1] !== c.y) c.path.moveTo(s[k] + 0.5, s[k + 1] + 0.5);
+    c.path.lineTo(s[k + 2] + 0.5, s[k + 3] + 0.5);
+    c.x = s[k + 2];
+    c.y = s[k + 3];
+  }
+  for (const c of curves.values()) {
+    g.strokeStyle = '#' + c.color.toString(16).padStart(6, '0');
+    g.lineWidth = c.width;
+    g.stroke(c.path);
+  }
+  g.restore();
 }

@@ -6,9 +6,21 @@
 
 std::int64_t roundToEven(long double v)
 {
-    // llrint rounds in the current mode, to the nearest with halves to even,
-    // straight to an integer: no switch of the rounding mode as a cast needs,
-    // and no saving of the floating-point environment as nearbyint does.
+    // A display rounds two coordinates per point, and where long double is done
+    // in software (the page) that rounding cost more than the point: round the
+    // nearest double instead. Below 2^51 every half-integer is a double, so v
+    // and its double lie on the same side of each; only a double that is a half
+    // itself needs v to break the tie.
+    const double d = static_cast<double>(v);
+    if (std::fabs(d) < 0x1p51) {
+        // rint rounds in the current mode, to the nearest with halves to even:
+        // no switch of the rounding mode as a cast needs, and no saving of the
+        // floating-point environment as nearbyint does.
+        const double r = std::rint(d);
+        if (std::fabs(d - r) != 0.5 || v == d)
+            return static_cast<std::int64_t>(r);
+        return static_cast<std::int64_t>(v < d ? d - 0.5 : d + 0.5);
+    }
     return std::llrint(v);
 }
 

@@ -13,6 +13,34 @@ double forcedVelocity(const ForcedPart &p, double t)
     return -p.B * p.omega * std::sin(p.omega * t - p.psi);
 }
 
+// The positions alone: the swing needs no velocity, and in the page every
+// extended-precision product is done in software.
+struct Positions {
+    double x = 0;
+    double y = 0;
+};
+
+Positions positionsAt(const MotionLaw &law, double t)
+{
+    switch (law.kind) {
+    case MotionLaw::Kind::Free:
+        // The display starts both curves at the entered state, not at the
+        // closed form's value at 0, which may differ by rounding.
+        return {t == 0 ? law.x0 : law.free.position(t)};
+    case MotionLaw::Kind::Forced:
+        return {law.free.position(t) + law.forced.position(t)};
+    case MotionLaw::Kind::Resonant:
+        return {resonantPosition(law.F, law.omega0, t)};
+    case MotionLaw::Kind::Damper:
+        if (law.trajectory && !law.trajectory->empty()) {
+            const State4 q = law.trajectory->stateAt(t);
+            return {q[0], q[2]};
+        }
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 MotionState motionState(const MotionLaw &law, double t)
@@ -24,23 +52,16 @@ MotionState motionState(const MotionLaw &law, double t)
         s.force = law.F * std::cos(law.om * t);
     switch (law.kind) {
     case MotionLaw::Kind::Free:
-        // The display starts both curves at the entered state, not at the
-        // closed form's value at 0, which may differ by rounding.
-        if (t == 0) {
-            s.x = law.x0;
-            s.v = law.xx0;
-        } else {
-            s.x = law.free.position(t);
-            s.v = law.free.velocity(t);
-        }
+        s.x = positionsAt(law, t).x;
+        s.v = t == 0 ? law.xx0 : law.free.velocity(t);
         break;
     case MotionLaw::Kind::Forced:
-        s.x = law.free.position(t) + law.forced.position(t);
+        s.x = positionsAt(law, t).x;
         s.v = law.free.velocity(t) + forcedVelocity(law.forced, t);
         break;
     case MotionLaw::Kind::Resonant: {
         const double w0 = law.omega0;
-        s.x = resonantPosition(law.F, w0, t);
+        s.x = positionsAt(law, t).x;
         s.v = law.F / (2 * w0) * (std::sin(w0 * t) + w0 * t * std::cos(w0 * t));
         break;
     }
@@ -75,21 +96,27 @@ void completeLaw(MotionLaw &law)
         break;
     }
     law.period = slowest > 0 ? 2 * std::numbers::pi / slowest : law.TMax;
+}
 
+double MotionLaw::swing() const
+{
+    if (m_swing)
+        return *m_swing;
     // Sampled finely enough for a few thousand points per run; the nodes of
     // an integrated run are its own extremes to the step's accuracy.
     double swing = 0;
     constexpr int samples = 4000;
     try {
         for (int i = 0; i <= samples; ++i) {
-            const MotionState s = motionState(law, law.TMax * i / samples);
-            swing = std::max({swing, std::fabs(s.x), std::fabs(s.y)});
+            const Positions p = positionsAt(*this, std::clamp(TMax * i / samples, 0.0, TMax));
+            swing = std::max({swing, std::fabs(p.x), std::fabs(p.y)});
         }
     } catch (const ArithmeticFault &) {
         // The drawn curve left the double range before TMax: the swing seen so far.
     }
-    if (law.trajectory)
-        for (const TrajectoryNode &n : law.trajectory->nodes())
+    if (trajectory)
+        for (const TrajectoryNode &n : trajectory->nodes())
             swing = std::max({swing, std::fabs(n.s[0]), std::fabs(n.s[2])});
-    law.swing = swing;
+    m_swing = swing;
+    return swing;
 }

@@ -9,6 +9,7 @@
 #include "trajectory.h"
 
 #include <memory>
+#include <optional>
 
 struct MotionState {
     double t = 0;
@@ -34,13 +35,18 @@ struct MotionLaw {
     bool hasForce() const { return kind != Kind::Free; }
     bool hasDamper() const { return kind == Kind::Damper; }
     // The largest |x| (and |y|) over [0, TMax]: the swing the picture must hold.
-    double swing = 0;
+    // Sampled on first use, once the law is complete: only a picture of the
+    // motion needs it, and a display (or a slider's preview) would pay for it.
+    double swing() const;
     // One period of the slowest motion of the run, for a step of "one period".
     double period = 0;
+
+private:
+    mutable std::optional<double> m_swing;
 };
 
 // The state of the run at t (held at the ends outside [0, TMax]).
 MotionState motionState(const MotionLaw &law, double t);
 
-// Sets swing and period from the law and its TMax; call once the rest is set.
+// Sets the period from the law; call once the rest is set.
 void completeLaw(MotionLaw &law);

@@ -148,7 +148,7 @@ SceneSetup sceneSetup(bool friction, bool force, bool damper, double swing, doub
 
 SceneSetup sceneSetup(const MotionLaw &law)
 {
-    return sceneSetup(law.friction, law.hasForce(), law.hasDamper(), law.swing, law.F);
+    return sceneSetup(law.friction, law.hasForce(), law.hasDamper(), law.swing(), law.F);
 }
 
 double loadRestTop(const SceneSetup &setup)

@@ -225,7 +225,7 @@ private slots:
         f.display();
         QVERIFY(f.messages.texts.empty());
         const MotionLaw &law = lastLaw(f.w);
-        QVERIFY(law.swing > 0);
+        QVERIFY(law.swing() > 0);
         const auto &nodes = law.trajectory->nodes();
         QVERIFY(nodes.size() > 20);
         const DamperParameters &p = f.w;
@@ -246,8 +246,8 @@ private slots:
                 worst = std::max({worst, std::fabs(m.x - s[0]), std::fabs(m.y - s[2])});
             }
         }
-        QVERIFY2(worst < 0.01 * law.swing,
-                 qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing)));
+        QVERIFY2(worst < 0.01 * law.swing(),
+                 qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing())));
         // The force at every step.
         QCOMPARE(motionState(law, nodes[5].t).force, f.field(7) * std::cos(f.field(8) * nodes[5].t));
     }
@@ -516,7 +516,7 @@ private slots:
         const MotionLaw &law = lastLaw(f.w);
         QCOMPARE(motionState(law, -1).x, 3.0);
         QCOMPARE(motionState(law, law.TMax + 5).t, law.TMax);
-        QVERIFY(std::fabs(law.swing - 3) < 1e-3);
+        QVERIFY(std::fabs(law.swing() - 3) < 1e-3);
         QVERIFY(std::fabs(law.period - 2 * M_PI) < 1e-12);
     }
 };

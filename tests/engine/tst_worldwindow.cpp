@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(long double)
+
 
 class TestWorldWindow : public QObject {
     Q_OBJECT
@@ -39,6 +41,36 @@ private slots:
         QFETCH(double, y);
         QFETCH(PixelPoint, pixel);
         QCOMPARE(worldToPixel(window, 210, 210, x, y), pixel);
+    }
+
+    // Rounding of extended values: the nearest integer, halves to even, also
+    // where the nearest double is a half and the value lies just beside it.
+    void roundsTheExtendedValue_data()
+    {
+        QTest::addColumn<long double>("value");
+        QTest::addColumn<qint64>("rounded");
+        const long double tiny = 0x1p-60L;
+        QTest::addRow("2.5 to 2") << 2.5L << qint64(2);
+        QTest::addRow("3.5 to 4") << 3.5L << qint64(4);
+        QTest::addRow("-2.5 to -2") << -2.5L << qint64(-2);
+        QTest::addRow("-0.5 to 0") << -0.5L << qint64(0);
+        QTest::addRow("just above 2.5 to 3") << 2.5L + tiny << qint64(3);
+        QTest::addRow("just below 3.5 to 3") << 3.5L - tiny << qint64(3);
+        QTest::addRow("just below -2.5 to -3") << -2.5L - tiny << qint64(-3);
+        QTest::addRow("just above -3.5 to -3") << -3.5L + tiny << qint64(-3);
+        QTest::addRow("2.4 to 2") << 2.4L << qint64(2);
+        QTest::addRow("-7.6 to -8") << -7.6L << qint64(-8);
+        const long double big = 0x1p49L + 0.5L; // an even integer and a half
+        QTest::addRow("a large half to even") << big << qint64(0x1p49);
+        QTest::addRow("just above a large half") << big + 0x1p-12L << qint64(0x1p49) + 1;
+        QTest::addRow("beyond 2^51") << 0x1p52L + 1.5L << (qint64(0x1p52) + 2);
+        QTest::addRow("beyond -2^51") << -0x1p52L - 2.5L << (-qint64(0x1p52) - 2);
+    }
+    void roundsTheExtendedValue()
+    {
+        QFETCH(long double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(qint64(roundToEven(value)), rounded);
     }
 
     void degenerateWindowIsAFault_data()

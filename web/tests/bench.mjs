@@ -31,9 +31,12 @@ const browser = await launchBrowser();
 // Dragging a slider of "Исследовать…" with the CPU slowed 4× (DevTools
 // throttling): from the slider's input event to the preview computed and
 // drawn on every view's overlay, for each case with its defaults after one
-// display; the median and the 95th percentile of 100 moves.
+// display; the median and the 95th percentile of 100 moves. The first 100
+// moves of a page include the browser compiling the engine's hot code to its
+// optimizing tier (a fresh page's first drag); the next 100 are a drag once
+// that is done.
 async function exploreLatency() {
-  console.log('explore, slider input to preview drawn (CPU 4× slower)   median   p95 (ms)');
+  console.log('explore, slider input to preview drawn (CPU 4× slower)   median   p95 (ms)   next 100: median   p95');
   for (const [n, tag, name] of [[1, 2, 'K'], [2, 6, 'b'], [3, 8, 'om'], [4, 6, 'b'], [5, 8, 'om']]) {
     const { page } = await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n} view`));
     const cdp = await page.createCDPSession();
@@ -42,21 +45,25 @@ async function exploreLatency() {
     await page.click('.popup [data-item="Исследовать…"]');
     await page.waitForSelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const [median, p95] = await page.evaluate((n, tag) => {
+    const [first, next] = await page.evaluate((n, tag) => {
       const input = document.querySelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
       const start = Number(input.value);
-      const ms = [];
-      for (let i = 0; i < 100; ++i) {
-        input.value = start - 10 + (i % 40 < 20 ? i % 20 : 20 - (i % 20));
-        const t = performance.now();
-        input.dispatchEvent(new Event('input', { bubbles: true }));
-        ms.push(performance.now() - t);
-      }
-      ms.sort((a, b) => a - b);
-      return [ms[50], ms[95]];
+      const drag = () => {
+        const ms = [];
+        for (let i = 0; i < 100; ++i) {
+          input.value = start - 10 + (i % 40 < 20 ? i % 20 : 20 - (i % 20));
+          const t = performance.now();
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+          ms.push(performance.now() - t);
+        }
+        ms.sort((a, b) => a - b);
+        return [ms[50], ms[95]];
+      };
+      return [drag(), drag()];
     }, n, tag);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    console.log(`  case ${n}, ${name.padEnd(3)}${' '.repeat(44)}${median.toFixed(1).padStart(6)} ${p95.toFixed(1).padStart(6)}`);
+    const figures = [...first, ...next].map((v) => v.toFixed(1).padStart(6));
+    console.log(`  case ${n}, ${name.padEnd(3)}${' '.repeat(44)}${figures[0]} ${figures[1]}${' '.repeat(20)}${figures[2]} ${figures[3]}`);
     await page.close();
   }
 }
