@@ -6,6 +6,9 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
+import { openTouchPage } from './student.mjs';
+
+const Phone = { width: 390, height: 844 };
 
 const web = useSiteAndBrowser();
 
@@ -79,8 +82,8 @@ test('dragging b in case 4 previews over the views and types its text', async ()
 });
 
 test('a finger drags om in case 5 on a phone', async () => {
-  const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  // A phone's viewport reloads the page: opened on it, as a student's phone does.
+  const { page, errors } = await openTouchPage(web.browser, web.url, Phone, '?plot=' + encodeURIComponent('5 view'));
   await openExplore(page, 5);
   const slider = '[data-explore="5"] input[data-tag="8"]';
   await page.$eval(slider, (s) => s.scrollIntoView({ block: 'center' }));
@@ -143,8 +146,8 @@ test('the motion window follows a dragged slider', async () => {
 });
 
 test('sliders are captioned as their edits, and a finger never makes one jump', async () => {
-  const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  // A phone's viewport reloads the page: opened on it, as a student's phone does.
+  const { page, errors } = await openTouchPage(web.browser, web.url, Phone, '?plot=' + encodeURIComponent('5 view'));
   await openExplore(page, 5);
   // What a screen reader says of a slider: its labelling elements' texts.
   const nameOf = (tag) => page.$eval(`[data-explore="5"] input[data-tag="${tag}"]`, (s) =>
