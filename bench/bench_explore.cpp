@@ -1,6 +1,7 @@
 // Dragging a slider of "Исследовать…": from the slider's value change to the
 // preview computed and painted over every view of the case window, for each
-// case with its defaults after one display. Prints the median and the 95th
+// case with its defaults after one display, and again with the motion window
+// open, whose setup follows each move. Prints the median and the 95th
 // percentile of 200 moves, in microseconds.
 
 #include "Unit1Window.h"
@@ -10,6 +11,7 @@
 #include "Unit5Window.h"
 #include "countingsink.h"
 #include "graphmenu.h"
+#include "motionwindow.h"
 #include "imggraphview.h"
 #include "parameters.h"
 
@@ -26,11 +28,13 @@ namespace {
 
 // The slider each case is explored by: the one a lesson sweeps.
 template <class Window>
-void measure(int number, const char *parameter)
+void measure(int number, const char *parameter, bool motion)
 {
     Window w;
     w.show();
     w.viewAction()->trigger();
+    if (motion)
+        w.graphTools().showMotion();
     w.graphTools().showExplore();
     ExploreWindow *explore = w.graphTools().exploreWindow();
     QSlider *slider = explore->sliderOf(tagOfParameter(parameter));
@@ -44,11 +48,13 @@ void measure(int number, const char *parameter)
         slider->setValue(position);
         for (ImgGraphView *view : w.graphViews())
             view->repaint();
+        if (motion)
+            w.graphTools().motionWindow()->repaint();
         us.push_back(timer.nsecsElapsed() / 1000.0);
     }
     std::sort(us.begin(), us.end());
-    std::printf("case %d, %-3s  median %7.0f us   p95 %7.0f us\n", number, parameter, us[us.size() / 2],
-                us[us.size() * 95 / 100]);
+    std::printf("case %d, %-3s%s  median %7.0f us   p95 %7.0f us\n", number, parameter,
+                motion ? " with the motion window" : "", us[us.size() / 2], us[us.size() * 95 / 100]);
 }
 
 } // namespace
@@ -58,10 +64,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     CountingSink sink;
     setMessageSink(&sink);
-    measure<Child1Window>(1, "K");
-    measure<Child2Window>(2, "b");
-    measure<Child3Window>(3, "om");
-    measure<Child4Window>(4, "b");
-    measure<Child5Window>(5, "om");
+    for (const bool motion : {false, true}) {
+        measure<Child1Window>(1, "K", motion);
+        measure<Child2Window>(2, "b", motion);
+        measure<Child3Window>(3, "om", motion);
+        measure<Child4Window>(4, "b", motion);
+        measure<Child5Window>(5, "om", motion);
+    }
     return 0;
 }

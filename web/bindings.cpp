@@ -407,6 +407,14 @@ public:
         return val(emscripten::typed_memory_view(m_positions.size(), m_positions.data()));
     }
     void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
+    // The motion window follows the last preview: called once a frame, not at
+    // every move, since its picture measures the run's swing over thousands
+    // of points.
+    void exploreFollow()
+    {
+        if (m_motion)
+            m_motion->showPreview(m_previewLaw, m_previewColour);
+    }
     // The preview is gone (the panel closed or displays): the motion window
     // shows its chosen run again.
     void exploreEnd()
@@ -422,11 +430,9 @@ public:
     val explorePreview()
     {
         const Preview p = m_explore->preview();
-        // The motion window, open or not yet, follows the preview.
+        // Kept for the motion window, which follows once a frame (exploreFollow).
         m_previewLaw = p.law;
         m_previewColour = p.colour;
-        if (m_motion)
-            m_motion->showPreview(p.law, p.colour);
         val out = val::object();
         out.set("refusal", p.refusal);
         val views = val::array();
@@ -615,6 +621,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
         .function("exploreEnd", &WebCase::exploreEnd)
+        .function("exploreFollow", &WebCase::exploreFollow)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);

@@ -45,9 +45,21 @@ function buildExplore(panel) {
   const sliders = {};
 
   ex.win = win;
-  // The motion window, when open, shows what the engine's controller now holds.
-  const followMotion = () => {
+  // The motion window, when open, follows the preview once a frame: the
+  // views' curves come first, and moves within one frame cost it one picture.
+  const repaintMotion = () => {
     if (panel.motionWindow && !panel.motionWindow.win.hidden) panel.motionWindow.show();
+  };
+  ex.follow = () => {
+    panel.engine.exploreFollow();
+    repaintMotion();
+  };
+  let following = 0;
+  const followMotion = () => {
+    if (!following) following = requestAnimationFrame(() => {
+      following = 0;
+      ex.follow();
+    });
   };
   const pens = layers.map((layer) => layer.getContext('2d'));
   // The segments each layer shows: a move often leaves a view's curves as
@@ -59,7 +71,7 @@ function buildExplore(panel) {
     shown.forEach((kept) => { kept.length = -1; });
     layers.forEach((l, i) => pens[i].clearRect(0, 0, l.width, l.height));
     panel.engine.exploreEnd();
-    followMotion();
+    repaintMotion();
   };
   ex.paint = () => {
     const p = panel.engine.explorePreview();

@@ -34,20 +34,25 @@ const browser = await launchBrowser();
 // display; the median and the 95th percentile of 100 moves. The first 100
 // moves of a page include the browser compiling the engine's hot code to its
 // optimizing tier (a fresh page's first drag); the next 100 are a drag once
-// that is done.
-async function exploreLatency() {
-  console.log('explore, slider input to preview drawn (CPU 4× slower)   median   p95 (ms)   next 100: median   p95');
+// that is done. With the motion window open (a link's &t=), its setup
+// follows once a frame after the views: the cost of that frame's work (the
+// run's picture and the window's controls) is its own column.
+async function exploreLatency(motion) {
+  console.log(`explore${motion ? ' with the motion window' : ''}, slider input to preview drawn (CPU 4× slower)`
+    + '   median   p95 (ms)   next 100: median   p95' + (motion ? '   motion window\'s frame: median   p95' : ''));
   for (const [n, tag, name] of [[1, 2, 'K'], [2, 6, 'b'], [3, 8, 'om'], [4, 6, 'b'], [5, 8, 'om']]) {
-    const { page } = await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n} view`));
+    const { page } = await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n} view`) + (motion ? '&t=5' : ''));
     const cdp = await page.createCDPSession();
     const box = await (await page.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
     await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
     await page.click('.popup [data-item="Исследовать…"]');
     await page.waitForSelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const [first, next] = await page.evaluate((n, tag) => {
+    const [first, next, frame] = await page.evaluate((n, tag, motion) => {
       const input = document.querySelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
+      const explore = window.talvinPage.panels[n].exploreWindow;
       const start = Number(input.value);
+      const frames = [];
       const drag = () => {
         const ms = [];
         for (let i = 0; i < 100; ++i) {
@@ -55,19 +60,29 @@ async function exploreLatency() {
           const t = performance.now();
           input.dispatchEvent(new Event('input', { bubbles: true }));
           ms.push(performance.now() - t);
+          if (motion) {
+            // What the frame after this move does for the motion window.
+            const f = performance.now();
+            explore.follow();
+            frames.push(performance.now() - f);
+          }
         }
         ms.sort((a, b) => a - b);
         return [ms[50], ms[95]];
       };
-      return [drag(), drag()];
-    }, n, tag);
+      const runs = [drag(), drag()];
+      frames.sort((a, b) => a - b);
+      return [...runs, motion ? [frames[frames.length >> 1], frames[Math.floor(frames.length * 0.95)]] : []];
+    }, n, tag, motion);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    const figures = [...first, ...next].map((v) => v.toFixed(1).padStart(6));
-    console.log(`  case ${n}, ${name.padEnd(3)}${' '.repeat(44)}${figures[0]} ${figures[1]}${' '.repeat(20)}${figures[2]} ${figures[3]}`);
+    const figures = [...first, ...next, ...frame].map((v) => v.toFixed(1).padStart(6));
+    console.log(`  case ${n}, ${name.padEnd(3)}${' '.repeat(44)}${figures[0]} ${figures[1]}${' '.repeat(20)}${figures[2]} ${figures[3]}`
+      + (motion ? `${' '.repeat(25)}${figures[4]} ${figures[5]}` : ''));
     await page.close();
   }
 }
-await exploreLatency();
+await exploreLatency(false);
+await exploreLatency(true);
 if (process.env.BENCH_PART === 'explore') {
   await browser.close();
   server.close();

@@ -110,7 +110,11 @@ test('the motion window follows a dragged slider', async () => {
   const { page, errors } = await web.open(
     '?plot=' + encodeURIComponent('4 view') + '&t=3.5');
   await page.waitForSelector('[data-motion="4"]', { visible: true });
-  const stage = () => page.$eval('[data-motion="4"] canvas.stage', (c) => c.toDataURL());
+  // The stage follows once a frame: read after the next two.
+  const stage = async () => {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    return page.$eval('[data-motion="4"] canvas.stage', (c) => c.toDataURL());
+  };
   const shown = await stage();
   await openExplore(page, 4);
   const slider = '[data-explore="4"] input[data-tag="6"]';

@@ -1,0 +1,28 @@
+import { launchBrowser, openPage, serveSite } from './support.mjs';
+const server = await serveSite(); const browser = await launchBrowser();
+const { page } = await openPage(browser, server.url, '?plot=' + encodeURIComponent('4 view') + '&t=5');
+const cdp = await page.createCDPSession();
+const box = await (await page.$(`[data-case="4"] canvas.graph`)).boundingBox();
+await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+await page.click('.popup [data-item="Исследовать…"]');
+await page.waitForSelector(`[data-explore="4"] input[data-tag="6"]`);
+await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+const r = await page.evaluate(() => {
+  const panel = window.talvinPage.panels[4];
+  const input = document.querySelector('[data-explore="4"] input[data-tag="6"]');
+  const time = (f) => { const ms = []; for (let i = 0; i < 60; ++i) { const t = performance.now(); f(i); ms.push(performance.now() - t); } ms.sort((a, b) => a - b); return ms[30].toFixed(2); };
+  const start = Number(input.value);
+  const out = {};
+  out.slide = time((i) => { input.value = start - 10 + (i % 20); input.dispatchEvent(new Event('input', { bubbles: true })); });
+  out.show = time(() => panel.motionWindow.show());
+  out.info = time(() => panel.engine.motionInfo(false));
+  out.frame = time(() => JSON.parse(panel.engine.motionFrame()));
+  out.marks = time(() => { panel.engine.motionMarks(0); panel.engine.motionMarks(1); });
+  out.cursors = time(() => panel.views.forEach((v, i) => v.showCursor(panel.engine.motionMarks(i), '#000080')));
+  out.preview = time((i) => { panel.engine.exploreSlide(6, start - 10 + (i % 20), false); panel.engine.explorePreview(); });
+  const stage = document.querySelector('[data-motion="4"] canvas.stage');
+  out.scene = time(() => { const g = stage.getContext('2d'); paintScene(g, JSON.parse(panel.engine.motionFrame()), stage.clientWidth, stage.clientHeight); });
+  return out;
+});
+console.log(r);
+await browser.close(); server.close();
