@@ -10,8 +10,14 @@ function showExplore(panel) {
   const ex = panel.exploreWindow;
   ex.open();
   ex.win.hidden = false;
-  // On a narrow screen the case window stays in sight above its sliders.
+  // On a narrow screen the case window, and its motion window when open,
+  // stay in sight above the sliders.
   panel.win.classList.add('explored');
+  if (panel.motionWindow && !panel.motionWindow.win.hidden) {
+    panel.motionWindow.win.classList.add('explored');
+    // Hidden until now on a narrow screen, its stage is painted at its size.
+    panel.motionWindow.show();
+  }
   raise(ex.win);
 }
 
@@ -20,7 +26,12 @@ function buildExplore(panel) {
   const outer = placeBeside(panel, panel.motionWindow, 380, 120);
   const ex = {};
   const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
-    { onClose: (w) => { ex.clear(); panel.win.classList.remove('explored'); closeWindow(w); } });
+    { onClose: (w) => {
+      ex.clear();
+      panel.win.classList.remove('explored');
+      panel.motionWindow?.win.classList.remove('explored');
+      closeWindow(w);
+    } });
   win.dataset.explore = panel.number;
   client.classList.add('explore-client');
   const rows = document.createElement('div');

@@ -848,6 +848,8 @@ function showMotion(panel) {
   }
   panel.motionWindow.follow();
   panel.motionWindow.win.hidden = false;
+  // Opened beside the sliders: on a narrow screen both stay in sight.
+  if (panel.exploreWindow && !panel.exploreWindow.win.hidden) panel.motionWindow.win.classList.add('explored');
   raise(panel.motionWindow.win);
   focusWindow(panel.motionWindow.win);
   panel.motionWindow.show();

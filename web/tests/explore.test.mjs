@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { openTouchPage } from './student.mjs';
+import { Captions, openTouchPage } from './student.mjs';
 
 const Phone = { width: 390, height: 844 };
 
@@ -224,6 +224,53 @@ test('a view whose curves stay is left as it is while another follows the slider
   const after = await pixels();
   assert.notEqual(after[0], before[0]);
   assert.equal(after[1], before[1]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// On a phone the windows stand one under another: with the sliders open, the
+// case window and its motion window stay in the stack, and the setup moves
+// as a finger drags om.
+test('on a phone the motion window stays in sight with the sliders', async () => {
+  const { page, errors } = await openTouchPage(web.browser, web.url, Phone, '?plot=' + encodeURIComponent('5 view'));
+  const press = async (selector) => {
+    const r = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.touchStart(r.x + 60, r.y + 60);
+    await new Promise((done) => setTimeout(done, 800));
+    await page.touchscreen.touchEnd();
+  };
+  await press('[data-case="5"] canvas.graph');
+  await page.tap('.popup [data-item="Движение…"]');
+  await page.waitForSelector('[data-motion="5"]', { visible: true });
+  // Back to the case window by the main menu, and its sliders by a long press.
+  await page.tap('[data-main] [data-menu="Случай"]');
+  await page.tap(`[data-main] [data-item="${Captions[4]}..."]`);
+  await page.waitForSelector('[data-case="5"] canvas.graph', { visible: true });
+  await press('[data-case="5"] canvas.graph');
+  await page.tap('.popup [data-item="Исследовать…"]');
+  await page.waitForSelector('[data-explore="5"] input[data-tag="8"]', { visible: true });
+  const shown = (selector) => page.$eval(selector, (el) => el.getClientRects().length > 0);
+  assert.equal(await shown('[data-case="5"]'), true);
+  assert.equal(await shown('[data-motion="5"] canvas.stage'), true);
+  const stage = async () => {
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    return page.$eval('[data-motion="5"] canvas.stage', (c) => c.toDataURL());
+  };
+  const before = await stage();
+  // The setup is drawn: the stage is not its bare background.
+  const drawn = await page.$eval('[data-motion="5"] canvas.stage', (c) => c.width > 0 && Array.from(
+    c.getContext('2d').getImageData(0, 0, c.width, c.height).data).some((v, i) => i % 4 === 2 && v < 200));
+  assert.equal(drawn, true);
+  const slider = '[data-explore="5"] input[data-tag="8"]';
+  await page.$eval(slider, (s) => s.scrollIntoView({ block: 'center' }));
+  const at = await page.$eval(slider, (s) => { const r = s.getBoundingClientRect(); return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; });
+  await page.touchscreen.touchStart(at.x, at.y);
+  for (let i = 1; i <= 6; ++i) await page.touchscreen.touchMove(at.x + 4 * i, at.y);
+  await page.touchscreen.touchEnd();
+  assert.ok(await stage() !== before, 'the setup follows the finger');
+  // The sliders closed: the motion window leaves the stack again.
+  await page.tap('[data-explore="5"] .close');
+  assert.equal(await shown('[data-motion="5"] canvas.stage'), false);
   assert.deepEqual(errors, []);
   await page.close();
 });
