@@ -44,15 +44,7 @@ function buildExplore(panel) {
   show.textContent = 'Отобразить';
   show.className = 'explore-display';
   client.append(rows, refusal, show);
-  const layers = panel.views.map((canvas) => {
-    const layer = document.createElement('canvas');
-    layer.className = 'overlay preview';
-    layer.width = canvas.width;
-    layer.height = canvas.height;
-    layer.style.cssText = canvas.style.cssText;
-    canvas.after(layer);
-    return layer;
-  });
+  const layers = panel.views.map((canvas) => layerOver(canvas, 'overlay preview'));
   const sliders = {};
 
   ex.win = win;

@@ -17,7 +17,7 @@ function editCaptions(form, made) {
 }
 
 // Each edit is named by its label, after its column's heading.
-function labelEdits(form, made) {
-  for (const c of editCaptions(form, made))
+function labelEdits(captions) {
+  for (const c of captions)
     if (c.label) c.edit.setAttribute('aria-labelledby', [c.heading, c.label].filter(Boolean).map((el) => el.id).join(' '));
 }

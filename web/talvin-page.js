@@ -346,8 +346,19 @@ function layOut(form, client) {
     client.appendChild(el);
     made[w.name] = el;
   }
-  labelEdits(form, made);
   return made;
+}
+
+// A canvas of the view's size and place just above it, for what is drawn over
+// the view and never into its picture (readout, time cursor, preview).
+function layerOver(canvas, className) {
+  const layer = document.createElement('canvas');
+  layer.className = className;
+  layer.width = canvas.width;
+  layer.height = canvas.height;
+  layer.style.cssText = canvas.style.cssText;
+  canvas.after(layer);
+  return layer;
 }
 
 // ---- case windows ----------------------------------------------------------
@@ -371,6 +382,7 @@ class CasePanel {
     this.win = win;
     this.widgets = layOut(form, client);
     this.captions = editCaptions(form, this.widgets);
+    labelEdits(this.captions);
     this.edits = {};
     for (const el of Object.values(this.widgets))
       if (el.tagName === 'INPUT') this.edits[el.dataset.tag] = el;
@@ -387,15 +399,11 @@ class CasePanel {
   // The readout over a view (a crosshair and a tooltip, never in the picture)
   // and the view's menu on a right click.
   bindView(canvas, i) {
-    const overlay = document.createElement('canvas');
-    overlay.className = 'overlay';
-    overlay.width = canvas.width;
-    overlay.height = canvas.height;
-    overlay.style.cssText = canvas.style.cssText;
+    const overlay = layerOver(canvas, 'overlay');
     const tip = document.createElement('div');
     tip.className = 'readout';
     tip.hidden = true;
-    canvas.after(overlay, tip);
+    overlay.after(tip);
     const show = (r) => {
       const g = overlay.getContext('2d');
       g.clearRect(0, 0, overlay.width, overlay.height);
@@ -418,12 +426,7 @@ class CasePanel {
       tip.style.top = overlay.offsetTop + Math.min(r.y + 12, overlay.height - 10) + 'px';
     };
     // The motion window's time cursor: a layer of its own over the view.
-    const cursor = document.createElement('canvas');
-    cursor.className = 'overlay cursor';
-    cursor.width = canvas.width;
-    cursor.height = canvas.height;
-    cursor.style.cssText = canvas.style.cssText;
-    canvas.after(cursor);
+    const cursor = layerOver(canvas, 'overlay cursor');
     canvas.showCursor = (marks, colour) => {
       const g = cursor.getContext('2d');
       g.clearRect(0, 0, cursor.width, cursor.height);

@@ -41,6 +41,14 @@ QString askWithDialog(QWidget *parent, const QString &title, const QStringList &
     return dialog.selectedFiles().first();
 }
 
+// Shown in front, with the keyboard's focus.
+void bringForward(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 GraphMenu::GraphMenu(CaseForm &window) : QObject(&window), m_window(window)
@@ -84,9 +92,7 @@ void GraphMenu::showJournal()
         m_journal->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
     }
     m_journal->refresh();
-    m_journal->show();
-    m_journal->raise();
-    m_journal->activateWindow();
+    bringForward(m_journal);
 }
 
 void GraphMenu::showMotion()
@@ -105,9 +111,7 @@ void GraphMenu::showMotion()
     m_motion->refresh();
     if (m_explore)
         m_explore->repeatPreview();
-    m_motion->show();
-    m_motion->raise();
-    m_motion->activateWindow();
+    bringForward(m_motion);
 }
 
 void GraphMenu::showExplore()
@@ -121,9 +125,7 @@ void GraphMenu::showExplore()
         else
             m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
     }
-    m_explore->show();
-    m_explore->raise();
-    m_explore->activateWindow();
+    bringForward(m_explore);
 }
 
 void GraphMenu::refresh()

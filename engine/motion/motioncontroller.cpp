@@ -22,15 +22,23 @@ void MotionController::choose(int index)
     if (index < 0 || size_t(index) >= runs.size() || !runs[index].law) {
         m_chosen = -1;
         m_law.reset();
+    } else {
+        m_chosen = index;
+        m_law = runs[index].law;
+        m_colour = runs[index].colour;
+        m_setup = sceneSetup(*m_law);
+    }
+    playChosen();
+}
+
+void MotionController::playChosen()
+{
+    if (m_law) {
+        m_player.setRun(m_law->TMax, m_law->period);
+    } else {
         m_player.pause();
         m_player.setRun(0, 0);
-        return;
     }
-    m_chosen = index;
-    m_law = runs[index].law;
-    m_colour = runs[index].colour;
-    m_setup = sceneSetup(*m_law);
-    m_player.setRun(m_law->TMax, m_law->period);
 }
 
 void MotionController::showPreview(std::shared_ptr<const MotionLaw> law, TColor colour)
@@ -51,12 +59,7 @@ void MotionController::endPreview()
     if (!m_preview)
         return;
     m_preview.reset();
-    if (m_law)
-        m_player.setRun(m_law->TMax, m_law->period);
-    else {
-        m_player.pause();
-        m_player.setRun(0, 0);
-    }
+    playChosen();
 }
 
 std::vector<std::string> MotionController::runNames() const

@@ -69,6 +69,8 @@ public:
     bool advance(double realSeconds);
 
 private:
+    // The player on the chosen run, or stopped at 0 without one.
+    void playChosen();
     // The law the picture follows: the preview's while there is one.
     const MotionLaw *shown() const { return m_preview ? m_preview.get() : m_law.get(); }
     const SceneSetup &shownSetup() const { return m_preview ? m_previewSetup : m_setup; }

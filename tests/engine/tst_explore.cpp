@@ -64,6 +64,18 @@ std::deque<TColor> colorsOf(CaseWindow &w)
     return {};
 }
 
+// A case window with its messages recorded, after some displays whose
+// messages are forgotten.
+std::unique_ptr<CaseWindow> windowAfter(int caseNumber, int displays, RecordingSink &messages)
+{
+    auto w = createCaseWindow(caseNumber);
+    w->setMessageSink(&messages);
+    for (int i = 0; i < displays; ++i)
+        w->run(Command::View);
+    messages.texts.clear();
+    return w;
+}
+
 // The calls a view receives from now on, cleared with it.
 struct Watch {
     std::vector<GraphRecorder> recorders;
@@ -102,12 +114,8 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, tag);
         QFETCH(QString, text);
-        auto w = createCaseWindow(caseNumber);
         RecordingSink messages;
-        w->setMessageSink(&messages);
-        for (int i = 0; i < before; ++i)
-            w->run(Command::View);
-        messages.texts.clear();
+        auto w = windowAfter(caseNumber, before, messages);
 
         const Preview p = previewDisplay(*w, {{tag, text.toStdString()}});
         QCOMPARE(p.refusal, std::string());
@@ -139,9 +147,8 @@ private slots:
     // preview; the display that follows shows its own run instead.
     void motionFollowsAPreviewBeforeAnyRun()
     {
-        auto w = createCaseWindow(4);
         RecordingSink messages;
-        w->setMessageSink(&messages);
+        auto w = windowAfter(4, 0, messages);
         MotionController c(*w);
         QVERIFY(!c.hasRun());
         const Preview p = previewDisplay(*w, {{Tagb, "1.2"}});
@@ -183,12 +190,8 @@ private slots:
     {
         QFETCH(int, caseNumber);
         QFETCH(int, before);
-        auto w = createCaseWindow(caseNumber);
         RecordingSink messages;
-        w->setMessageSink(&messages);
-        for (int i = 0; i < before; ++i)
-            w->run(Command::View);
-        messages.texts.clear();
+        auto w = windowAfter(caseNumber, before, messages);
         const Snapshot was(*w);
         const std::deque<TColor> colors = colorsOf(*w);
 
@@ -221,9 +224,8 @@ private slots:
         QFETCH(int, tag);
         QFETCH(QString, text);
         QFETCH(QString, refusal);
-        auto w = createCaseWindow(caseNumber);
         RecordingSink messages;
-        w->setMessageSink(&messages);
+        auto w = windowAfter(caseNumber, 0, messages);
         const Preview p = previewDisplay(*w, {{tag, text.toStdString()}});
         QCOMPARE(QString::fromStdString(p.refusal), refusal);
         QVERIFY(p.views.empty());
