@@ -4,6 +4,7 @@
 
 #include "casemenu.h"
 #include "casewindow.h"
+#include "caseworkspace.h"
 #include "motioncontroller.h"
 #include "motionframe.h"
 #include "explorepanel.h"
@@ -67,8 +68,8 @@ public:
         return val(emscripten::typed_memory_view(size_t(b.width()) * b.height(), b.data()));
     }
 
-    bool editExit(int tag, const std::string &text) { return m_window->EditExit(tag, text); }
-    void run(int command) { m_window->run(Command(command)); }
+    bool editExit(int tag, const std::string &text) { return m_workspace->editExit(tag, text); }
+    void run(int command) { m_workspace->run(Command(command)); }
     double field(int tag)
     {
         const double *f = m_window->fieldOfTag(tag);
@@ -215,39 +216,32 @@ public:
     // ---- the motion window: the engine's controller, the page only paints ----
 
     // Opens (or follows the journal in) the motion window's logic.
-    void motionOpen()
-    {
-        if (!m_motion) {
-            m_motion = std::make_unique<MotionController>(*m_window);
-            if (m_previewLaw)
-                m_motion->showPreview(m_previewLaw, m_previewColour);
-        }
-        m_motion->refresh();
-    }
-    void motionClose() { m_motion.reset(); }
+    void motionOpen() { m_workspace->openMotion(); }
+    void motionClose() { m_workspace->closeMotion(); }
     // What the controls show: {t, text, playing, speed, sliderMax, sliderPos,
     // hasRun, chosen, colour, canSweep, sweeping, sweepText, omega}, with
-    // 'lists' also {speeds, rates, runs: [{name, colour}]}, which change only
-    // with the journal: a frame reads the rest.
+    // 'lists' also {speeds, rates, runs: [{name, colour, dashed}]}, which
+    // change only with the journal and the preview: a frame reads the rest.
     val motionInfo(bool lists)
     {
-        val out = val::object();
-        if (!m_motion)
+        MotionController *motion = m_workspace->motion();
+        if (!motion)
             return val::null();
-        const MotionPlayer &p = m_motion->player();
+        val out = val::object();
+        const MotionPlayer &p = motion->player();
         out.set("t", p.time());
         out.set("text", p.timeText());
         out.set("playing", p.playing());
         out.set("speed", p.speedIndex());
         out.set("sliderMax", p.sliderMaximum());
         out.set("sliderPos", p.sliderPosition());
-        out.set("hasRun", m_motion->hasRun());
-        out.set("chosen", m_motion->chosen());
-        out.set("colour", colourText(m_motion->colour()));
-        const FrequencySweep *sweep = m_motion->sweep();
-        out.set("canSweep", FrequencySweep::available(m_window->number()) && m_motion->canSweep());
+        out.set("hasRun", motion->hasRun());
+        out.set("chosen", motion->chosenEntry());
+        out.set("colour", colourText(motion->colour()));
+        const FrequencySweep *sweep = motion->sweep();
+        out.set("canSweep", motion->canSweep());
         out.set("sweeping", sweep != nullptr);
-        out.set("sweepText", sweep ? sweep->text() : std::string());
+        out.set("sweepText", sweep ? sweep->text() : motion->note());
         out.set("omega", sweep ? sweep->omega() : 0.0);
         if (!lists)
             return out;
@@ -256,12 +250,11 @@ public:
             speeds.call<void>("push", MotionPlayer::speedText(i));
         out.set("speeds", speeds);
         val runs = val::array();
-        const auto names = m_motion->runNames();
-        const auto colours = m_motion->runColours();
-        for (size_t i = 0; i < names.size(); ++i) {
+        for (const MotionController::Entry &e : motion->entries()) {
             val r = val::object();
-            r.set("name", names[i]);
-            r.set("colour", colourText(colours[i]));
+            r.set("name", e.name);
+            r.set("colour", colourText(e.colour));
+            r.set("dashed", e.dashed);
             runs.call<void>("push", r);
         }
         out.set("runs", runs);
@@ -272,47 +265,33 @@ public:
         return out;
     }
     // The frequency sweep: on at a rate, or off.
-    void motionSweep(bool on, int rate)
-    {
-        if (!m_motion)
-            return;
-        if (!on) {
-            m_motion->stopSweep();
-            m_motion->player().pause();
-            return;
-        }
-        m_motion->startSweep();
-        if (FrequencySweep *sw = m_motion->sweep())
-            sw->setRateIndex(rate);
-    }
-    void motionSweepRate(int rate)
-    {
-        if (m_motion && m_motion->sweep())
-            m_motion->sweep()->setRateIndex(rate);
-    }
+    void motionSweep(bool on, int rate) { m_workspace->setSweep(on, rate); }
+    void motionSweepRate(int rate) { m_workspace->setSweepRate(rate); }
     // The picture at the player's time, as the companion's "frame" writes it.
     std::string motionFrame()
     {
-        if (!m_motion)
+        MotionController *motion = m_workspace->motion();
+        if (!motion)
             return "null";
         MotionFrame f;
-        f.state = m_motion->state();
+        f.state = motion->state();
         f.t = f.state.t;
         f.damper = m_window->number() == 5;
-        f.scene = m_motion->picture();
+        f.scene = motion->picture();
         return frameJson(f);
     }
     // The cursor's marks on a view in its pixels: [{kind: "line"|"ring", x, y}].
     val motionMarks(int view)
     {
         val out = val::array();
-        if (!m_motion)
+        MotionController *motion = m_workspace->motion();
+        if (!motion)
             return out;
         const TImgGraph &g = *m_window->views().at(size_t(view));
         const WorldWindow &w = g.world();
         if (!(w.XMax > w.XMin) || !(w.YMax > w.YMin))
             return out;
-        for (const CursorMark &m : m_motion->marks(size_t(view))) {
+        for (const CursorMark &m : motion->marks(size_t(view))) {
             const bool line = m.kind == CursorMark::Kind::TimeLine;
             const PixelPoint p = g.WorldToPixel(m.x, line ? w.YMin : m.y);
             val o = val::object();
@@ -323,66 +302,48 @@ public:
         }
         return out;
     }
-    // 0 Space, 1 ←, 2 →, 3 Shift+←, 4 Shift+→, 5 Home, 6 End.
+    // 0 Space, 1 ←, 2 →, 3 Shift+←, 4 Shift+→, 5 Home and ⏮, 6 End.
     void motionKey(int key)
     {
-        if (m_motion && m_motion->hasRun() && key >= 0 && key <= 6)
-            m_motion->player().key(MotionKey(key));
+        static constexpr MotionAct acts[] = {MotionAct::Toggle, MotionAct::StepBack, MotionAct::StepForward,
+                                             MotionAct::PeriodBack, MotionAct::PeriodForward, MotionAct::Rewind,
+                                             MotionAct::ToEnd};
+        if (key >= 0 && key <= 6)
+            m_workspace->motionAct(acts[key]);
     }
-    bool motionAdvance(double seconds) { return m_motion && m_motion->advance(seconds); }
-    void motionToggle()
-    {
-        if (m_motion && m_motion->hasRun())
-            m_motion->player().toggle();
-    }
-    void motionPause()
-    {
-        if (m_motion)
-            m_motion->player().pause();
-    }
-    void motionSeek(double t)
-    {
-        if (m_motion)
-            m_motion->player().seek(t);
-    }
-    void motionSlider(int position)
-    {
-        if (!m_motion)
-            return;
-        m_motion->player().pause();
-        m_motion->player().seekSlider(position);
-    }
-    void motionSpeed(int index)
-    {
-        if (m_motion)
-            m_motion->player().setSpeedIndex(index);
-    }
-    void motionChoose(int index)
-    {
-        if (m_motion)
-            m_motion->choose(index);
-    }
-    bool motionDrag(int view, double px) { return m_motion && m_motion->dragTo(size_t(view), px); }
+    bool motionAdvance(double seconds) { return m_workspace->advance(seconds); }
+    void motionToggle() { m_workspace->motionAct(MotionAct::Toggle); }
+    void motionPause() { m_workspace->motionAct(MotionAct::Pause); }
+    void motionSeek(double t) { m_workspace->seek(t); }
+    void motionSlider(int position) { m_workspace->seekSlider(position); }
+    void motionSpeed(int index) { m_workspace->setSpeed(index); }
+    void motionChoose(int index) { m_workspace->chooseRun(index); }
+    bool motionDrag(int view, double px) { return m_workspace->dragCursor(size_t(view), px); }
 
     // The explore panel: opened afresh with the edits' texts ({tag: text}).
     void exploreOpen(val texts)
     {
-        m_explore = std::make_unique<ExplorePanel>(*m_window);
+        std::map<int, std::string> typed;
         for (int tag : m_window->tags())
             if (texts.hasOwnProperty(std::to_string(tag).c_str()))
-                m_explore->type(tag, texts[std::to_string(tag)].as<std::string>());
+                typed[tag] = texts[std::to_string(tag)].as<std::string>();
+        m_workspace->closeExplore();
+        m_workspace->openExplore(typed);
     }
     // [{tag, label, steps, position, text, notables: [{name, value, position}]}]
     val exploreSliders()
     {
         val out = val::array();
-        for (const SliderModel &s : m_explore->sliders()) {
+        const ExplorePanel *panel = m_workspace->explore();
+        if (!panel)
+            return out;
+        for (const SliderModel &s : panel->sliders()) {
             val slider = val::object();
             slider.set("tag", s.tag);
             slider.set("label", s.label);
             slider.set("steps", s.steps);
-            slider.set("position", m_explore->position(s.tag));
-            slider.set("text", m_explore->text(s.tag));
+            slider.set("position", panel->position(s.tag));
+            slider.set("text", panel->text(s.tag));
             val notables = val::array();
             for (const NotableValue &n : s.notables) {
                 val notable = val::object();
@@ -396,46 +357,38 @@ public:
         }
         return out;
     }
-    std::string exploreSlide(int tag, int position, bool snap) { return m_explore->slide(tag, position, snap); }
+    std::string exploreSlide(int tag, int position, bool snap) { return m_workspace->slide(tag, position, snap); }
     // The sliders' positions in the order of exploreSliders(), as a view into
     // the module's memory: what a drag needs at every move.
     val explorePositions()
     {
         m_positions.clear();
-        for (const SliderModel &s : m_explore->sliders())
-            m_positions.push_back(m_explore->position(s.tag));
+        if (const ExplorePanel *panel = m_workspace->explore())
+            for (const SliderModel &s : panel->sliders())
+                m_positions.push_back(panel->position(s.tag));
         return val(emscripten::typed_memory_view(m_positions.size(), m_positions.data()));
     }
-    void exploreType(int tag, const std::string &text) { m_explore->type(tag, text); }
-    // The motion window follows the last preview: called once a frame, not at
-    // every move, since its picture measures the run's swing over thousands
-    // of points.
-    void exploreFollow()
-    {
-        if (m_motion)
-            m_motion->showPreview(m_previewLaw, m_previewColour);
-    }
-    // The preview is gone (the panel closed or displays): the motion window
-    // shows its chosen run again.
-    void exploreEnd()
-    {
-        m_previewLaw.reset();
-        if (m_motion)
-            m_motion->endPreview();
-    }
+    void exploreType(int tag, const std::string &text) { m_workspace->type(tag, text); }
+    // The panel closed: its preview ends, and the motion window shows its chosen run again.
+    void exploreEnd() { m_workspace->closeExplore(); }
+    // "Отобразить" on the panel: the preview ends and each edit is left in
+    // turn; the Tag of a refused edit, or 0 (then the page runs the display,
+    // with case 5's busy label).
+    int exploreLeaveEdits() { return m_workspace->leaveEdits().value_or(0); }
     // {refusal, views: [Float64Array of x0, y0, x1, y1, 0xRRGGBB, width per
     // segment, ...]}: the preview's segments in each view's pixels, as views
     // into the module's memory valid until the next call into the engine (a
     // drag asks for thousands of segments at every move).
     val explorePreview()
     {
-        const Preview p = m_explore->preview();
-        // Kept for the motion window, which follows once a frame (exploreFollow).
-        m_previewLaw = p.law;
-        m_previewColour = p.colour;
         val out = val::object();
-        out.set("refusal", p.refusal);
+        const std::optional<Preview> &preview = m_workspace->preview();
+        out.set("refusal", preview ? preview->refusal : std::string());
         val views = val::array();
+        out.set("views", views);
+        if (!preview)
+            return out;
+        const Preview &p = *preview;
         const std::vector<TImgGraph *> graphs = m_window->views();
         m_segments.assign(graphs.size(), {});
         for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i) {
@@ -448,7 +401,6 @@ public:
         }
         for (size_t i = 0; i < p.views.size() && i < graphs.size(); ++i)
             views.call<void>("push", val(emscripten::typed_memory_view(m_segments[i].size(), m_segments[i].data())));
-        out.set("views", views);
         return out;
     }
 
@@ -466,12 +418,10 @@ public:
 private:
     void adopt(std::unique_ptr<CaseWindow> window)
     {
-        // The controller reads the window it was made for: a new one, afresh.
-        const bool motion = m_motion != nullptr;
-        m_motion.reset();
-        m_explore.reset();
-        m_previewLaw.reset();
-        m_window = std::move(window);
+        // The tools read the window they were made for: a new one, afresh.
+        const bool motion = m_workspace && m_workspace->motionOpen();
+        m_workspace = std::make_unique<CaseWorkspace>(std::move(window));
+        m_window = &m_workspace->window();
         m_window->setFace(this);
         m_window->setMessageSink(this);
         m_readouts.clear();
@@ -487,16 +437,13 @@ private:
         return "{\"error\": " + jsonString(text) + "}";
     }
 
-    std::unique_ptr<CaseWindow> m_window;
-    std::unique_ptr<ExplorePanel> m_explore; // null until the panel opens; it reads m_window
+    std::unique_ptr<CaseWorkspace> m_workspace;
+    CaseWindow *m_window = nullptr; // the workspace's
     std::vector<std::vector<double>> m_segments; // the last preview's, per view
     std::vector<int> m_positions;
-    std::shared_ptr<const MotionLaw> m_previewLaw; // the last preview's, while it shows
-    TColor m_previewColour = 0;
     val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
-    std::unique_ptr<MotionController> m_motion;
 };
 
 // The page's run of the companion reads the case first, to open its window:
@@ -621,7 +568,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
         .function("exploreEnd", &WebCase::exploreEnd)
-        .function("exploreFollow", &WebCase::exploreFollow)
+        .function("exploreLeaveEdits", &WebCase::exploreLeaveEdits)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("caseMenusJson", &caseMenusJson);

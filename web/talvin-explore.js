@@ -28,6 +28,8 @@ function buildExplore(panel) {
   const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
     { onClose: (w) => {
       ex.clear();
+      panel.engine.exploreEnd();
+      repaintMotion();
       panel.win.classList.remove('explored');
       panel.motionWindow?.win.classList.remove('explored');
       closeWindow(w);
@@ -51,12 +53,9 @@ function buildExplore(panel) {
   // The motion window, when open, follows the preview once a frame: the
   // views' curves come first, and moves within one frame cost it one picture.
   const repaintMotion = () => {
-    if (panel.motionWindow && !panel.motionWindow.win.hidden) panel.motionWindow.show();
+    if (panel.motionWindow && !panel.motionWindow.win.hidden) panel.motionWindow.follow();
   };
-  ex.follow = () => {
-    panel.engine.exploreFollow();
-    repaintMotion();
-  };
+  ex.follow = repaintMotion;
   let following = 0;
   const followMotion = () => {
     if (!following) following = requestAnimationFrame(() => {
@@ -73,8 +72,6 @@ function buildExplore(panel) {
   ex.clear = () => {
     shown.forEach((kept) => { kept.length = -1; });
     layers.forEach((l, i) => pens[i].clearRect(0, 0, l.width, l.height));
-    panel.engine.exploreEnd();
-    repaintMotion();
   };
   ex.paint = () => {
     const p = panel.engine.explorePreview();
@@ -197,12 +194,12 @@ function buildExplore(panel) {
   ex.display = () => {
     ex.clear();
     refusal.textContent = '';
-    for (const [tag, edit] of Object.entries(panel.edits)) {
-      if (!panel.engine.editExit(Number(tag), edit.value)) {
-        panel.refresh();
-        afterBoxes(() => edit.focus());
-        return;
-      }
+    const refused = panel.engine.exploreLeaveEdits();
+    repaintMotion();
+    if (refused) {
+      panel.refresh();
+      afterBoxes(() => panel.edits[refused].focus());
+      return;
     }
     const find = (entries) => {
       for (const e of entries) {

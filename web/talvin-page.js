@@ -840,7 +840,7 @@ function showMotion(panel) {
         rate.selectedIndex = 1;
       }
       runs.replaceChildren(...(info.runs.length ? info.runs.map((r) => {
-        const o = new Option('■ ' + r.name);
+        const o = new Option((r.dashed ? '┄ ' : '■ ') + r.name);
         o.style.color = r.colour;
         return o;
       }) : [new Option('Построений нет')]));

@@ -6,5 +6,5 @@ Child1Window::Child1Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
     ui.PaintBxx->OnPaint = PaintBxxPaint;
-    attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
+    attach(std::make_unique<TChild1>(), {ui.ImgGraph1, ui.ImgGraph2});
 }

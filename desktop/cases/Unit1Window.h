@@ -12,11 +12,10 @@ class Child1Window : public CaseForm {
 public:
     explicit Child1Window(QWidget *parent = nullptr);
 
-    TChild1 &logic() { return m_logic; }
+    TChild1 &logic() { return static_cast<TChild1 &>(engine()); }
     ImgGraphView *view1() const { return ui.ImgGraph1; }
     ImgGraphView *view2() const { return ui.ImgGraph2; }
 
 private:
     Ui::TChild1 ui;
-    TChild1 m_logic;
 };

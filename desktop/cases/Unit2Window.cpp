@@ -6,5 +6,5 @@ Child2Window::Child2Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
     ui.PaintBxx->OnPaint = PaintBxxPaint;
-    attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
+    attach(std::make_unique<TChild2>(), {ui.ImgGraph1, ui.ImgGraph2});
 }

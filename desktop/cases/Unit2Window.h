@@ -12,11 +12,10 @@ class Child2Window : public CaseForm {
 public:
     explicit Child2Window(QWidget *parent = nullptr);
 
-    TChild2 &logic() { return m_logic; }
+    TChild2 &logic() { return static_cast<TChild2 &>(engine()); }
     ImgGraphView *view1() const { return ui.ImgGraph1; }
     ImgGraphView *view2() const { return ui.ImgGraph2; }
 
 private:
     Ui::TChild2 ui;
-    TChild2 m_logic;
 };

@@ -4,5 +4,5 @@
 Child3Window::Child3Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
-    attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
+    attach(std::make_unique<TChild3>(), {ui.ImgGraph1, ui.ImgGraph2});
 }

@@ -12,11 +12,10 @@ class Child3Window : public CaseForm {
 public:
     explicit Child3Window(QWidget *parent = nullptr);
 
-    TChild3 &logic() { return m_logic; }
+    TChild3 &logic() { return static_cast<TChild3 &>(engine()); }
     ImgGraphView *view1() const { return ui.ImgGraph1; }
     ImgGraphView *view2() const { return ui.ImgGraph2; }
 
 private:
     Ui::TChild3 ui;
-    TChild3 m_logic;
 };

@@ -4,5 +4,5 @@
 Child4Window::Child4Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
-    attach(m_logic, {ui.ImgGraph1, ui.ImgGraph2});
+    attach(std::make_unique<TChild4>(), {ui.ImgGraph1, ui.ImgGraph2});
 }

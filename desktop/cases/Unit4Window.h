@@ -12,11 +12,10 @@ class Child4Window : public CaseForm {
 public:
     explicit Child4Window(QWidget *parent = nullptr);
 
-    TChild4 &logic() { return m_logic; }
+    TChild4 &logic() { return static_cast<TChild4 &>(engine()); }
     ImgGraphView *view1() const { return ui.ImgGraph1; }
     ImgGraphView *view2() const { return ui.ImgGraph2; }
 
 private:
     Ui::TChild4 ui;
-    TChild4 m_logic;
 };

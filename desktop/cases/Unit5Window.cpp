@@ -5,7 +5,7 @@ Child5Window::Child5Window(QWidget *parent) : CaseForm(parent)
 {
     ui.setupUi(this);
     ui.LabelWait->hide();
-    attach(m_logic, {ui.ImgGraph1});
+    attach(std::make_unique<TChild5>(), {ui.ImgGraph1});
 }
 
 void Child5Window::showBusy(bool shown)

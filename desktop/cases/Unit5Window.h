@@ -12,7 +12,7 @@ class Child5Window : public CaseForm {
 public:
     explicit Child5Window(QWidget *parent = nullptr);
 
-    TChild5 &logic() { return m_logic; }
+    TChild5 &logic() { return static_cast<TChild5 &>(engine()); }
     ImgGraphView *view1() const { return ui.ImgGraph1; }
 
     QLabel *busyLabel() const { return ui.LabelWait; }
@@ -23,5 +23,4 @@ public:
 
 private:
     Ui::TChild5 ui;
-    TChild5 m_logic;
 };

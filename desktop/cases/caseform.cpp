@@ -25,6 +25,15 @@ CaseForm::CaseForm(QWidget *parent) : QMainWindow(parent)
     setFont(font);
 }
 
+CaseForm::~CaseForm()
+{
+    // The tool windows show the workspace, which goes before the widgets do.
+    if (m_tools)
+        m_tools->closeAll();
+    if (m_workspace)
+        m_workspace->setListener({});
+}
+
 void CaseForm::buildMenu(int caseNumber)
 {
     for (const MenuEntry &entry : caseMenus(caseNumber)) {
@@ -52,10 +61,7 @@ void CaseForm::addEntries(QMenu *menu, const std::vector<MenuEntry> &entries)
             action->setObjectName(QString::fromStdString(entry.name));
             if (const auto command = entry.command) {
                 m_actions[*command] = action;
-                connect(action, &QAction::triggered, this, [this, command] {
-                    m_engine->run(*command);
-                    m_tools->refresh();
-                });
+                connect(action, &QAction::triggered, this, [this, command] { m_workspace->run(*command); });
             }
         }
     }
@@ -67,9 +73,10 @@ QAction *CaseForm::actionOf(Command command) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views)
+void CaseForm::attach(std::unique_ptr<CaseWindow> logic, const std::vector<ImgGraphView *> &views)
 {
-    m_engine = &engine;
+    m_workspace = std::make_unique<CaseWorkspace>(std::move(logic));
+    CaseWindow &engine = m_workspace->window();
     buildMenu(engine.number());
     placeWindow(this, property("outerGeometry").toRect(), menuBar()->sizeHint().height());
     showPictures(this);
@@ -78,10 +85,11 @@ void CaseForm::attach(CaseWindow &engine, const std::vector<ImgGraphView *> &vie
     const std::vector<TImgGraph *> graphs = engine.views();
     m_views = views;
     m_tools = new GraphMenu(*this);
+    m_workspace->setListener([this] { m_tools->refresh(); });
     for (size_t i = 0; i < views.size() && i < graphs.size(); ++i) {
         ImgGraphView *view = views[i];
         view->attach(graphs[i]);
-        view->setAxisNames([this, i](TColor c) { return m_engine->axisNames(i, c); });
+        view->setAxisNames([this, i](TColor c) { return this->engine().axisNames(i, c); });
         connect(view, &ImgGraphView::menuRequested, this,
                 [this, view](QPoint at) { showGraphMenu(view, at); });
     }
@@ -184,6 +192,6 @@ void CaseForm::exitLater(QLineEdit *edit)
 
 void CaseForm::EditExit(QLineEdit *edit)
 {
-    if (!m_engine->EditExit(edit->property("tag").toInt(), edit->text().toStdString()))
+    if (!m_workspace->editExit(edit->property("tag").toInt(), edit->text().toStdString()))
         edit->setFocus();
 }

@@ -6,12 +6,14 @@
 
 #include "casemenu.h"
 #include "casewindow.h"
+#include "caseworkspace.h"
 #include "messagebox.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -22,7 +24,9 @@ class ImgGraphView;
 class CaseForm : public QMainWindow, public CaseFace {
     Q_OBJECT
 public:
-    CaseWindow &engine() const { return *m_engine; }
+    CaseWindow &engine() const { return m_workspace->window(); }
+    // The case window with its tool windows' logic: every act goes there.
+    CaseWorkspace &workspace() const { return *m_workspace; }
 
     // The exit handler of a parameter edit: the engine parses its text; a bad
     // text gets its message there, and the edit gets the focus back here.
@@ -46,12 +50,14 @@ public:
     // the context-menu key act on.
     ImgGraphView *hoveredView() const;
 
+    ~CaseForm() override;
+
 protected:
     explicit CaseForm(QWidget *parent = nullptr);
 
     // Once the form is set up: binds every edit with a "tag" property and
     // every view to the engine, whose messages then go to this window.
-    void attach(CaseWindow &engine, const std::vector<ImgGraphView *> &views);
+    void attach(std::unique_ptr<CaseWindow> engine, const std::vector<ImgGraphView *> &views);
 
 
 
@@ -67,7 +73,7 @@ private:
     void showGraphMenu(ImgGraphView *view, QPoint globalPosition);
     void exitLater(QLineEdit *edit);
 
-    CaseWindow *m_engine = nullptr;
+    std::unique_ptr<CaseWorkspace> m_workspace;
     WindowMessages m_messages{this};
     std::map<int, QLineEdit *> m_edits;
     std::vector<ImgGraphView *> m_views;

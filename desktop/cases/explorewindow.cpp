@@ -2,9 +2,7 @@
 
 #include "caseform.h"
 #include "formcaptions.h"
-#include "graphmenu.h"
 #include "imggraphview.h"
-#include "motionwindow.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -54,16 +52,12 @@ protected:
 } // namespace
 
 ExploreWindow::ExploreWindow(CaseForm &window)
-    : QWidget(&window, Qt::Tool), m_window(window), m_tools(&window.graphTools()), m_panel(window.engine()),
-      m_refusal(new QLabel(this))
+    : QWidget(&window, Qt::Tool), m_window(window), m_workspace(window.workspace()), m_refusal(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Исследовать — ") + window.windowTitle());
     for (ImgGraphView *view : window.graphViews())
         m_views.emplace_back(view);
-    // What the student sees in the edits, not what was last read from them.
-    for (int tag : window.engine().tags())
-        if (QLineEdit *edit = window.editOfTag(tag))
-            m_panel.type(tag, edit->text().toStdString());
+    open();
 
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
@@ -74,7 +68,7 @@ ExploreWindow::ExploreWindow(CaseForm &window)
     // its column's heading where the form has them.
     for (const FormCaption &caption : formCaptions(window)) {
         const int tag = caption.edit->property("tag").toInt();
-        const SliderModel *s = m_panel.slider(tag);
+        const SliderModel *s = panel().slider(tag);
         if (!s)
             continue;
         if (caption.heading && caption.heading != heading) {
@@ -108,7 +102,8 @@ ExploreWindow::ExploreWindow(CaseForm &window)
         connect(snap, &QToolButton::clicked, this, [this, tag] {
             slideTo(tag, m_sliders[tag]->value(), true);
         });
-        connect(caption.edit, &QLineEdit::textEdited, this, [this, tag](const QString &text) { typedInto(tag, text); });
+        connect(caption.edit, &QLineEdit::textEdited, this,
+                [this, tag](const QString &text) { m_workspace.type(tag, text.toStdString()); });
         ++row;
     }
     m_refusal->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -138,16 +133,28 @@ QToolButton *ExploreWindow::snapButtonOf(int tag) const
     return it == m_snaps.end() ? nullptr : it->second;
 }
 
+void ExploreWindow::open()
+{
+    // What the student sees in the edits, not what was last read from them.
+    std::map<int, std::string> texts;
+    for (int tag : m_window.engine().tags())
+        if (QLineEdit *edit = m_window.editOfTag(tag))
+            texts[tag] = edit->text().toStdString();
+    m_workspace.openExplore(texts);
+}
+
 // The sliders where the panel holds them, the tips naming the notable values.
 void ExploreWindow::placeSliders()
 {
-    for (const SliderModel &s : m_panel.sliders()) {
+    if (!m_workspace.explore())
+        return;
+    for (const SliderModel &s : panel().sliders()) {
         QSlider *slider = sliderOf(s.tag);
         if (!slider)
             continue;
         const QSignalBlocker quiet(slider);
         slider->setRange(0, s.steps);
-        slider->setValue(m_panel.position(s.tag));
+        slider->setValue(panel().position(s.tag));
         slider->setTickInterval(std::max(1, s.steps / 10));
         auto *marked = static_cast<NotableSlider *>(slider);
         marked->notables.clear();
@@ -160,75 +167,37 @@ void ExploreWindow::placeSliders()
         m_snaps.at(s.tag)->setEnabled(!s.notables.empty());
         m_snaps.at(s.tag)->setToolTip(tip.isEmpty() ? QStringLiteral("нет особых значений")
                                                     : QStringLiteral("К особому значению:\n") + tip.trimmed());
-        slider->setAccessibleDescription(QString::fromStdString(s.label + " = " + m_panel.text(s.tag)));
+        slider->setAccessibleDescription(QString::fromStdString(s.label + " = " + panel().text(s.tag)));
     }
 }
 
 void ExploreWindow::slideTo(int tag, int position, bool snap)
 {
-    const std::string &text = m_panel.slide(tag, position, snap);
+    const std::string text = m_workspace.slide(tag, position, snap);
     if (QLineEdit *edit = m_window.editOfTag(tag))
         edit->setText(QString::fromStdString(text));
-    placeSliders();
-    showPreview();
-}
-
-void ExploreWindow::typedInto(int tag, const QString &text)
-{
-    m_panel.type(tag, text.toStdString());
-    placeSliders();
-    if (isVisible())
-        showPreview();
 }
 
 void ExploreWindow::showPreview()
 {
-    const Preview preview = m_panel.preview();
-    m_refusal->setText(QString::fromStdString(preview.refusal));
-    m_previewing = true;
-    if (MotionWindow *motion = m_tools ? m_tools->motionWindow() : nullptr)
-        motion->showPreview(preview.law, preview.colour);
-    const std::vector<QPointer<ImgGraphView>> &views = m_views;
-    for (size_t i = 0; i < views.size(); ++i) {
-        if (!views[i])
+    placeSliders();
+    const std::optional<Preview> &preview = m_workspace.preview();
+    m_refusal->setText(preview ? QString::fromStdString(preview->refusal) : QString());
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        if (!m_views[i])
             continue;
         std::vector<OverlaySegment> segments;
-        if (i < preview.views.size() && views[i]->graph())
-            segments = overlaySegments(preview.views[i], views[i]->graph()->Width(), views[i]->graph()->Height());
-        views[i]->setOverlay(std::move(segments));
+        if (preview && i < preview->views.size() && m_views[i]->graph())
+            segments = overlaySegments(preview->views[i], m_views[i]->graph()->Width(), m_views[i]->graph()->Height());
+        m_views[i]->setOverlay(std::move(segments));
     }
-}
-
-void ExploreWindow::repeatPreview()
-{
-    if (m_previewing && isVisible())
-        showPreview();
-}
-
-void ExploreWindow::clearOverlay()
-{
-    m_previewing = false;
-    if (MotionWindow *motion = m_tools ? m_tools->motionWindow() : nullptr)
-        motion->endPreview();
-    for (const QPointer<ImgGraphView> &view : m_views)
-        if (view)
-            view->setOverlay({});
 }
 
 void ExploreWindow::display()
 {
-    clearOverlay();
-    CaseWindow &engine = m_window.engine();
-    for (const auto &[tag, text] : m_panel.texts()) {
-        QLineEdit *edit = m_window.editOfTag(tag);
-        if (edit && !engine.EditExit(tag, edit->text().toStdString())) {
+    if (const std::optional<int> refused = m_workspace.commit())
+        if (QLineEdit *edit = m_window.editOfTag(*refused))
             edit->setFocus();
-            return;
-        }
-    }
-    if (QAction *view = m_window.viewAction())
-        view->trigger();
-    m_refusal->clear();
 }
 
 void ExploreWindow::keyPressEvent(QKeyEvent *event)
@@ -240,8 +209,14 @@ void ExploreWindow::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+void ExploreWindow::showEvent(QShowEvent *event)
+{
+    open();
+    QWidget::showEvent(event);
+}
+
 void ExploreWindow::hideEvent(QHideEvent *event)
 {
-    clearOverlay();
+    m_workspace.closeExplore();
     QWidget::hideEvent(event);
 }

@@ -3,9 +3,10 @@
 // parameter. Moving a slider types its short exact text into the case
 // window's edit and shows the display those values would draw as a dashed
 // overlay on every view; "Отобразить" (or Enter) then runs the ordinary
-// display. The engine's ExplorePanel decides ranges, texts and the preview.
+// display. The case workspace's explore panel decides ranges, texts and the
+// preview; the workspace shows the preview in the motion window too.
 
-#include "explorepanel.h"
+#include "caseworkspace.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,31 +37,26 @@ public:
     // The display with the edits' texts: each edit is left in turn, then
     // "Отобразить" runs as from the menu.
     void display();
-    // The preview of the sliders' values again, once a slider has moved (the
-    // motion window opened meanwhile follows it too).
-    void repeatPreview();
+    // Shows the workspace's preview: the refusal, the dashed curves.
+    void showPreview();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void showPreview();
-    void clearOverlay();
-    void typedInto(int tag, const QString &text);
+    // Opens the workspace's panel with the edits' texts as the student sees them.
+    void open();
+    const ExplorePanel &panel() const { return *m_workspace.explore(); }
     void placeSliders();
 
     CaseForm &m_window;
-    // The case window's tools, which hold the motion window; they go with
-    // the case window, which may be closing before this one.
-    QPointer<GraphMenu> m_tools;
-    ExplorePanel m_panel;
+    CaseWorkspace &m_workspace;
     // The views go with the case window, which may be closing before this one.
     std::vector<QPointer<ImgGraphView>> m_views;
     std::map<int, QSlider *> m_sliders;
     std::map<int, QToolButton *> m_snaps;
     std::map<int, QLabel *> m_labels;
     QLabel *m_refusal;
-    // A slider or an edit has moved since the panel opened or displayed.
-    bool m_previewing = false;
 };

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 const QString PictureOfView = QStringLiteral("Рисунок графика");
@@ -108,9 +110,7 @@ void GraphMenu::showMotion()
             at = m_journal->frameGeometry().bottomLeft() + QPoint(0, 8);
         m_motion->move(at);
     }
-    m_motion->refresh();
-    if (m_explore)
-        m_explore->repeatPreview();
+    m_window.workspace().openMotion();
     bringForward(m_motion);
 }
 
@@ -130,10 +130,21 @@ void GraphMenu::showExplore()
 
 void GraphMenu::refresh()
 {
-    if (m_motion && m_motion->isVisible())
-        m_motion->refresh();
-    if (m_journal && m_journal->isVisible())
+    const CaseWorkspace::Revision now = m_window.workspace().revision();
+    const CaseWorkspace::Revision was = std::exchange(m_shown, now);
+    if (m_journal && m_journal->isVisible() && now.journal != was.journal)
         m_journal->refresh();
+    if (m_explore && now.preview != was.preview)
+        m_explore->showPreview();
+    if (m_motion && (now.motion != was.motion || now.journal != was.journal))
+        m_motion->refresh();
+}
+
+void GraphMenu::closeAll()
+{
+    delete m_motion;
+    delete m_explore;
+    delete m_journal;
 }
 
 void GraphMenu::copyPicture(ImgGraphView *view)

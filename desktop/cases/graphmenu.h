@@ -6,6 +6,7 @@
 #include "explorewindow.h"
 #include "journalwindow.h"
 #include "motionwindow.h"
+#include "caseworkspace.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,8 +36,10 @@ public:
     // "Исследовать…": the sliders' window, opened or brought forward.
     void showExplore();
     ExploreWindow *exploreWindow() const { return m_explore; }
-    // The journal follows every command of the window.
+    // The open tool windows show what changed in the workspace.
     void refresh();
+    // The tool windows go (the case window is being destroyed).
+    void closeAll();
 
     void copyPicture(ImgGraphView *view);
     void savePicture(ImgGraphView *view);
@@ -73,4 +76,6 @@ private:
     QPointer<JournalWindow> m_journal;
     QPointer<MotionWindow> m_motion;
     QPointer<ExploreWindow> m_explore;
+    // What the tool windows last showed.
+    CaseWorkspace::Revision m_shown;
 };

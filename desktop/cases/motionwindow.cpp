@@ -24,7 +24,7 @@ const QString PauseSign = QStringLiteral("❚❚");
 // The picture of the setup, repainted from the controller on every frame.
 class Stage : public QWidget {
 public:
-    explicit Stage(MotionController &c, QWidget *parent) : QWidget(parent), m_c(c)
+    explicit Stage(CaseWorkspace &w, QWidget *parent) : QWidget(parent), m_w(w)
     {
         setMinimumSize(260, 300);
         setFocusPolicy(Qt::StrongFocus);
@@ -35,25 +35,34 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xff, 0xff, 0xe0));
-        paintScene(painter, m_c.picture(), QRectF(rect()).adjusted(4, 4, -4, -4));
+        if (MotionController *c = m_w.motion())
+            paintScene(painter, c->picture(), QRectF(rect()).adjusted(4, 4, -4, -4));
     }
 
 private:
-    MotionController &m_c;
+    CaseWorkspace &m_w;
 };
 
-QIcon swatch(TColor c)
+// A run's colour; the preview's dashed, as its curves are.
+QIcon swatch(const MotionController::Entry &e)
 {
     QPixmap p(12, 12);
-    p.fill(QColor(toRgb(c)));
+    p.fill(Qt::white);
+    QPainter painter(&p);
+    painter.setPen(QPen(QColor(toRgb(e.colour)), 2, e.dashed ? Qt::DashLine : Qt::SolidLine));
+    if (e.dashed)
+        painter.drawLine(0, 6, 12, 6);
+    else
+        painter.fillRect(p.rect(), QColor(toRgb(e.colour)));
     return QIcon(p);
 }
+
 
 } // namespace
 
 MotionWindow::MotionWindow(CaseForm &window)
-    : QWidget(&window, Qt::Tool), m_window(window), m_controller(window.engine()),
-      m_stage(new Stage(m_controller, this)), m_play(new QPushButton(PlaySign, this)),
+    : QWidget(&window, Qt::Tool), m_window(window), m_workspace(window.workspace()),
+      m_stage(new Stage(m_workspace, this)), m_play(new QPushButton(PlaySign, this)),
       m_rewind(new QPushButton(this)), m_speed(new QComboBox(this)),
       m_slider(new QSlider(Qt::Horizontal, this)), m_time(new QLabel(this)),
       m_runs(new QComboBox(this)), m_sweepButton(new QPushButton(QStringLiteral("Развёртка по ω"), this)),
@@ -103,63 +112,37 @@ MotionWindow::MotionWindow(CaseForm &window)
         w->installEventFilter(this);
 
     connect(m_play, &QPushButton::clicked, this, [this] {
-        m_controller.player().toggle();
+        m_workspace.motionAct(MotionAct::Toggle);
         startClock();
-        showState();
     });
-    connect(m_rewind, &QPushButton::clicked, this, [this] {
-        m_controller.player().rewind();
-        if (FrequencySweep *sw = m_controller.sweep())
-            sw->setOmega(sw->start());
-        showState();
-    });
+    connect(m_rewind, &QPushButton::clicked, this, [this] { m_workspace.motionAct(MotionAct::Rewind); });
     connect(m_speed, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_updating)
-            m_controller.player().setSpeedIndex(i);
+            m_workspace.setSpeed(i);
     });
     connect(m_slider, &QSlider::valueChanged, this, [this](int v) {
-        if (m_updating)
-            return;
-        m_controller.player().pause();
-        m_controller.player().seekSlider(v);
-        showState();
+        if (!m_updating)
+            m_workspace.seekSlider(v);
     });
     connect(m_sweepButton, &QPushButton::toggled, this, [this](bool on) {
         if (m_updating)
             return;
-        if (on) {
-            m_controller.startSweep();
-            if (FrequencySweep *sw = m_controller.sweep())
-                sw->setRateIndex(m_rate->currentIndex());
-            startClock();
-        } else {
-            m_controller.stopSweep();
-            m_controller.player().pause();
-        }
-        showState();
+        m_workspace.setSweep(on, m_rate->currentIndex());
+        startClock();
     });
-    connect(m_rate, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (FrequencySweep *sw = m_controller.sweep())
-            sw->setRateIndex(i);
-    });
-    connect(m_runs, &QComboBox::activated, this, [this](int i) {
-        m_controller.choose(i);
-        showState();
-    });
+    connect(m_rate, &QComboBox::currentIndexChanged, this, [this](int i) { m_workspace.setSweepRate(i); });
+    connect(m_runs, &QComboBox::activated, this, [this](int i) { m_workspace.chooseRun(i); });
 
     const auto &views = m_window.graphViews();
     for (size_t i = 0; i < views.size(); ++i) {
         m_views.emplace_back(views[i]);
-        connect(views[i], &ImgGraphView::cursorPressed, this, [this, i](double px) {
-            if (m_controller.dragTo(i, px))
-                showState();
-        });
+        connect(views[i], &ImgGraphView::cursorPressed, this,
+                [this, i](double px) { m_workspace.dragCursor(i, px); });
     }
 
     m_clock.setTimerType(Qt::PreciseTimer);
     m_clock.setInterval(16);
     connect(&m_clock, &QTimer::timeout, this, &MotionWindow::tick);
-    refresh();
 }
 
 MotionWindow::~MotionWindow()
@@ -168,37 +151,35 @@ MotionWindow::~MotionWindow()
     clearCursors();
 }
 
+MotionController &MotionWindow::controller()
+{
+    return *m_workspace.motion();
+}
+
 void MotionWindow::refresh()
 {
-    m_controller.refresh();
+    MotionController *c = m_workspace.motion();
+    if (!c || !isVisible())
+        return;
+    std::vector<MotionController::Entry> entries = c->entries();
     m_updating = true;
-    m_runs->clear();
-    const auto names = m_controller.runNames();
-    const auto colours = m_controller.runColours();
-    for (size_t i = 0; i < names.size(); ++i)
-        m_runs->addItem(swatch(colours[i]), QString::fromStdString(names[i]));
-    if (names.empty())
-        m_runs->addItem(QStringLiteral("Построений нет"));
-    m_runs->setCurrentIndex(std::max(0, m_controller.chosen()));
+    if (entries != m_entries || entries.empty()) {
+        m_entries = std::move(entries);
+        m_runs->clear();
+        for (const MotionController::Entry &e : m_entries)
+            m_runs->addItem(swatch(e), QString::fromStdString(e.name));
+        if (m_entries.empty())
+            m_runs->addItem(QStringLiteral("Построений нет"));
+    }
+    m_runs->setCurrentIndex(std::max(0, c->chosenEntry()));
     m_updating = false;
-    showState();
-}
-
-void MotionWindow::showPreview(std::shared_ptr<const MotionLaw> law, TColor colour)
-{
-    m_controller.showPreview(std::move(law), colour);
-    showState();
-}
-
-void MotionWindow::endPreview()
-{
-    m_controller.endPreview();
     showState();
 }
 
 void MotionWindow::startClock()
 {
-    if (m_controller.player().playing() && !m_clock.isActive()) {
+    MotionController *c = m_workspace.motion();
+    if (c && c->player().playing() && !m_clock.isActive()) {
         m_elapsed.start();
         m_clock.start();
     }
@@ -208,35 +189,35 @@ void MotionWindow::tick()
 {
     // Model time follows the real time elapsed, so a late frame catches up.
     const double seconds = m_elapsed.isValid() ? m_elapsed.restart() / 1000.0 : 0;
-    m_controller.advance(seconds);
-    if (!m_controller.player().playing())
+    if (!m_workspace.advance(seconds))
         m_clock.stop();
-    showState();
 }
 
 void MotionWindow::showState()
 {
-    const MotionPlayer &p = m_controller.player();
+    MotionController &c = *m_workspace.motion();
+    const MotionPlayer &p = c.player();
     m_updating = true;
     m_play->setText(p.playing() ? PauseSign : PlaySign);
     m_speed->setCurrentIndex(p.speedIndex());
     m_slider->setRange(0, p.sliderMaximum());
     m_slider->setValue(p.sliderPosition());
     m_time->setText(QString::fromStdString(p.timeText()));
-    const bool run = m_controller.hasRun();
-    const FrequencySweep *sweep = m_controller.sweep();
+    const bool run = c.hasRun();
+    const FrequencySweep *sweep = c.sweep();
     for (QWidget *w : {static_cast<QWidget *>(m_play), static_cast<QWidget *>(m_rewind),
                        static_cast<QWidget *>(m_runs)})
         w->setEnabled(run);
     // While the frequency runs, the time slider has nothing to show.
     m_slider->setEnabled(run && !sweep);
-    m_sweepButton->setVisible(FrequencySweep::available(m_controller.caseNumber()));
+    m_sweepButton->setVisible(FrequencySweep::available(c.caseNumber()));
     m_rate->setVisible(m_sweepButton->isVisible());
-    m_sweepButton->setEnabled(m_controller.canSweep());
+    m_sweepButton->setEnabled(c.canSweep());
     m_sweepButton->setChecked(sweep != nullptr);
-    m_sweepText->setVisible(sweep != nullptr);
-    if (sweep)
-        m_sweepText->setText(QString::fromStdString(sweep->text()));
+    // The sweep's ω, or why a view shows no cursor.
+    const std::string words = sweep ? sweep->text() : c.note();
+    m_sweepText->setVisible(!words.empty());
+    m_sweepText->setText(QString::fromStdString(words));
     m_updating = false;
     m_stage->update();
     showCursors();
@@ -244,12 +225,14 @@ void MotionWindow::showState()
 
 void MotionWindow::showCursors()
 {
-    const QColor colour(toRgb(m_controller.colour()));
+    MotionController &c = *m_workspace.motion();
+    const QColor colour(toRgb(c.colour()));
     for (size_t i = 0; i < m_views.size(); ++i) {
         if (!m_views[i])
             continue;
-        m_views[i]->setCursorMarks(m_controller.marks(i), colour);
-        m_views[i]->setCursorDrag(isTimeView(m_controller.caseNumber(), i) && m_controller.hasRun());
+        std::vector<CursorMark> marks = c.marks(i);
+        m_views[i]->setCursorDrag(isTimeView(c.caseNumber(), i) && !marks.empty());
+        m_views[i]->setCursorMarks(std::move(marks), colour);
     }
 }
 
@@ -266,32 +249,32 @@ void MotionWindow::clearCursors()
 bool MotionWindow::playerKey(QKeyEvent *event)
 {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    std::optional<MotionKey> key;
+    std::optional<MotionAct> key;
     switch (event->key()) {
     case Qt::Key_Space:
-        key = MotionKey::Space;
+        key = MotionAct::Toggle;
         break;
     case Qt::Key_Left:
-        key = shift ? MotionKey::PeriodLeft : MotionKey::Left;
+        key = shift ? MotionAct::PeriodBack : MotionAct::StepBack;
         break;
     case Qt::Key_Right:
-        key = shift ? MotionKey::PeriodRight : MotionKey::Right;
+        key = shift ? MotionAct::PeriodForward : MotionAct::StepForward;
         break;
     case Qt::Key_Home:
-        key = MotionKey::Home;
+        key = MotionAct::Rewind;
         break;
     case Qt::Key_End:
-        key = MotionKey::End;
+        key = MotionAct::ToEnd;
         break;
     default:
         return false;
     }
     // The run and speed lists keep their own keys while open.
-    if (!m_controller.hasRun())
+    MotionController *c = m_workspace.motion();
+    if (!c || !c->hasRun())
         return false;
-    m_controller.player().key(*key);
+    m_workspace.motionAct(*key);
     startClock();
-    showState();
     return true;
 }
 
@@ -308,10 +291,17 @@ void MotionWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void MotionWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_entries.clear();
+    refresh();
+}
+
 void MotionWindow::hideEvent(QHideEvent *event)
 {
-    m_controller.player().pause();
     m_clock.stop();
+    m_workspace.motionAct(MotionAct::Pause);
     clearCursors();
     QWidget::hideEvent(event);
 }
@@ -319,15 +309,15 @@ void MotionWindow::hideEvent(QHideEvent *event)
 void MotionWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-        m_controller.player().pause();
         m_clock.stop();
-        showState();
+        m_workspace.motionAct(MotionAct::Pause);
     }
     QWidget::changeEvent(event);
 }
 
 void MotionWindow::closeEvent(QCloseEvent *event)
 {
-    clearCursors();
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        m_workspace.closeMotion();
 }

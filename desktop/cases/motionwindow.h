@@ -1,9 +1,10 @@
 #pragma once
 // "Движение": a tool window beside a case window showing the setup in motion
 // at the time of a run of the journal, with the player's controls, and the
-// time cursor over every view of the case window while it is open. The
-// engine's MotionController decides; this window shows and forwards.
+// time cursor over every view of the case window while it is open. The case
+// workspace decides; this window shows its motion controller and forwards acts.
 
+#include "caseworkspace.h"
 #include "motioncontroller.h"
 
 #include <QElapsedTimer>
@@ -26,12 +27,10 @@ public:
     explicit MotionWindow(CaseForm &window);
     ~MotionWindow() override;
 
-    // Follows the journal after a command of the case window.
+    // Shows what the workspace's motion controller holds now.
     void refresh();
-    // Follows the explore panel's preview (a null law: none, or refused).
-    void showPreview(std::shared_ptr<const MotionLaw> law, TColor colour);
-    void endPreview();
-    MotionController &controller() { return m_controller; }
+    // The controller while the window is open.
+    MotionController &controller();
 
     // The parts a test drives as a user would.
     QPushButton *playButton() const { return m_play; }
@@ -51,6 +50,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -65,7 +65,9 @@ private:
     void startClock();
 
     CaseForm &m_window;
-    MotionController m_controller;
+    CaseWorkspace &m_workspace;
+    // What the run chooser lists now.
+    std::vector<MotionController::Entry> m_entries;
     QWidget *m_stage;
     QPushButton *m_play;
     QPushButton *m_rewind;

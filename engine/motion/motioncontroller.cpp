@@ -1,5 +1,7 @@
 #include "motioncontroller.h"
 
+#include "casetraits.h"
+
 #include <cmath>
 
 void MotionController::refresh()
@@ -79,6 +81,41 @@ std::vector<TColor> MotionController::runColours() const
     return colours;
 }
 
+std::vector<MotionController::Entry> MotionController::entries() const
+{
+    std::vector<Entry> out;
+    const auto names = runNames();
+    const auto colours = runColours();
+    for (size_t i = 0; i < names.size(); ++i)
+        out.push_back({names[i], colours[i], false});
+    if (m_preview)
+        out.push_back({"предпросмотр", m_previewColour, true});
+    return out;
+}
+
+int MotionController::chosenEntry() const
+{
+    return m_preview ? int(m_window.journal().runs().size()) : m_chosen;
+}
+
+void MotionController::toggle()
+{
+    if (!hasRun())
+        return;
+    if (m_sweep && !m_player.playing() && !(m_sweep->omega() < m_sweep->end()))
+        m_sweep->setOmega(m_sweep->start());
+    m_player.toggle();
+}
+
+void MotionController::rewind()
+{
+    if (!hasRun())
+        return;
+    if (m_sweep)
+        m_sweep->setOmega(m_sweep->start());
+    m_player.key(MotionKey::Home);
+}
+
 void MotionController::startSweep()
 {
     if (!canSweep())
@@ -122,8 +159,8 @@ Scene MotionController::picture() const
         return scene(m_sweep->setup(), m_sweep->state());
     if (shown())
         return scene(shownSetup(), state());
-    const int n = m_window.number();
-    return scene(sceneSetup(n == 2 || n >= 4, n >= 3, n == 5, 0, 0), MotionState{});
+    const CaseTraits &c = caseTraits(m_window.number());
+    return scene(sceneSetup(c.friction, c.force, c.damperMass, 0, 0), MotionState{});
 }
 
 std::vector<CursorMark> MotionController::marks(std::size_t view) const
@@ -136,7 +173,25 @@ std::vector<CursorMark> MotionController::marks(std::size_t view) const
         return {};
     }
     const MotionLaw *law = shown();
-    return law ? cursorMarks(m_window.number(), view, *law, state()) : std::vector<CursorMark>{};
+    if (!law || !viewHoldsShown(view))
+        return {};
+    return cursorMarks(m_window.number(), view, *law, state());
+}
+
+bool MotionController::viewHoldsShown(std::size_t view) const
+{
+    // A preview is drawn over every view; a chosen run is on the x(t) of
+    // cases 3 and 4 only while it is the last.
+    if (m_preview || view != TimeView || !caseTraits(m_window.number()).timeViewHoldsLastRunOnly)
+        return true;
+    return m_chosen >= 0 && size_t(m_chosen) + 1 == m_window.journal().runs().size();
+}
+
+std::string MotionController::note() const
+{
+    if (m_sweep || !shown() || viewHoldsShown(TimeView))
+        return {};
+    return "на графике x(t) — только последнее построение";
 }
 
 std::optional<double> MotionController::timeAtPixel(std::size_t view, double px) const
@@ -158,7 +213,7 @@ std::optional<double> MotionController::timeAtPixel(std::size_t view, double px)
 bool MotionController::dragTo(std::size_t view, double px)
 {
     const auto t = timeAtPixel(view, px);
-    if (!t || m_sweep)
+    if (!t || m_sweep || !viewHoldsShown(view))
         return false;
     m_player.pause();
     m_player.seek(*t);

@@ -27,6 +27,17 @@ public:
     std::vector<TColor> runColours() const;
     int chosen() const { return m_chosen; }
     void choose(int index);
+
+    // What the chooser lists: the runs, and while a preview shows, the
+    // preview after them, chosen, with a dashed swatch as on the views.
+    struct Entry {
+        std::string name;
+        TColor colour = 0;
+        bool dashed = false;
+        bool operator==(const Entry &) const = default;
+    };
+    std::vector<Entry> entries() const;
+    int chosenEntry() const;
     bool hasRun() const { return shown() != nullptr; }
     // The colour of the run shown: the chosen one's, or the preview's.
     TColor colour() const { return m_preview ? m_previewColour : m_colour; }
@@ -40,6 +51,12 @@ public:
     void endPreview();
     bool previewing() const { return m_preview != nullptr; }
 
+    // ▶/❚❚ and ⏮. In a sweep ⏮ returns ω to its start, paused, and ▶ at
+    // the sweep's end starts it again; otherwise they play and pause the
+    // time and go back to t = 0.
+    void toggle();
+    void rewind();
+
     MotionPlayer &player() { return m_player; }
     const MotionPlayer &player() const { return m_player; }
 
@@ -47,8 +64,12 @@ public:
     // the window's setup when there is no run).
     MotionState state() const;
     Scene picture() const;
-    // The cursor's marks on view 'view', none without a run.
+    // The cursor's marks on view 'view', none without a run, and none on a
+    // view that no longer holds the run shown (the x(t) of cases 3 and 4
+    // keeps the last run only).
     std::vector<CursorMark> marks(std::size_t view) const;
+    // A word under the stage when a view cannot show where the run is.
+    std::string note() const;
     // The time at a horizontal pixel of a time view, inside the run.
     std::optional<double> timeAtPixel(std::size_t view, double px) const;
     // Moves the cursor to the time at a pixel of a time view (a press or a drag).
@@ -74,6 +95,8 @@ private:
     // The law the picture follows: the preview's while there is one.
     const MotionLaw *shown() const { return m_preview ? m_preview.get() : m_law.get(); }
     const SceneSetup &shownSetup() const { return m_preview ? m_previewSetup : m_setup; }
+    // Whether view 'view' holds the curve of the run shown.
+    bool viewHoldsShown(std::size_t view) const;
 
     CaseWindow &m_window;
     MotionPlayer m_player;

@@ -1,0 +1,109 @@
+#pragma once
+// One case window with the logic of its tool windows, for every face: the
+// case window, and while they are open its motion controller and explore
+// panel, with every rule of how they act on each other. A face forwards the
+// student's acts here and repaints what changed; tool windows never call
+// each other.
+
+#include "casewindow.h"
+#include "explorepanel.h"
+#include "motioncontroller.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The acts of the motion window's controls and keys, each with one meaning.
+enum class MotionAct {
+    Toggle,        // ▶/❚❚, Space
+    Rewind,        // ⏮, Home: t = 0, or ω back to the sweep's start; paused
+    StepBack,      // ←: 0.1 s
+    StepForward,   // →
+    PeriodBack,    // Shift+←: a period
+    PeriodForward, // Shift+→
+    ToEnd,         // End
+    Pause,         // the window hidden, minimised, or the page out of sight
+};
+
+class CaseWorkspace {
+public:
+    explicit CaseWorkspace(std::unique_ptr<CaseWindow> window);
+
+    CaseWindow &window() { return *m_window; }
+    const CaseWindow &window() const { return *m_window; }
+    int caseNumber() const { return m_window->number(); }
+
+    // What has changed, counted: a face repaints a part when its count moved.
+    struct Revision {
+        std::uint64_t journal = 0;  // the runs (a command of the window)
+        std::uint64_t motion = 0;   // the player, the sweep, the run shown
+        std::uint64_t preview = 0;  // the explore panel's texts and preview
+    };
+    const Revision &revision() const { return m_revision; }
+    // Called after every act that changed something (one listener: the face).
+    void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
+
+    // ---- the case window ----
+    // A menu command; then the motion window follows the journal, and a
+    // preview ends (what it showed was the next display of the window as it was).
+    void run(Command command);
+    // The student left an edit: false when its text was refused.
+    bool editExit(int tag, std::string_view text);
+
+    // ---- the motion window ----
+    void openMotion();
+    void closeMotion();
+    bool motionOpen() const { return m_motion != nullptr; }
+    // The controller, following the explore panel's latest preview first
+    // (once per picture asked for, not at every slider move).
+    MotionController *motion();
+    void motionAct(MotionAct act);
+    void setSpeed(int index);
+    void chooseRun(int index);
+    void seekSlider(int position);
+    // A time given from outside (a link's &t=), held inside the run.
+    void seek(double t);
+    // A press or drag across a time view; false when it is not the cursor's.
+    bool dragCursor(std::size_t view, double px);
+    void setSweep(bool on, int rateIndex);
+    void setSweepRate(int index);
+    // One frame of the face's clock; true while the motion goes on.
+    bool advance(double realSeconds);
+
+    // ---- the explore panel ----
+    // Opened with the edits' texts as the student sees them.
+    void openExplore(const std::map<int, std::string> &texts);
+    void closeExplore();
+    bool exploreOpen() const { return m_explore != nullptr; }
+    const ExplorePanel *explore() const { return m_explore.get(); }
+    // A slider moved (snapping or not): the edit's new text, and the preview.
+    const std::string &slide(int tag, int position, bool snap);
+    // The student typed into an edit while the panel is open.
+    void type(int tag, const std::string &text);
+    // What "Отобразить" would draw now; empty until a slider or an edit moves.
+    const std::optional<Preview> &preview() const { return m_preview; }
+    // "Отобразить" on the panel: each edit is left with its text in turn,
+    // then the display runs. The Tag of a refused edit, which gets the focus.
+    std::optional<int> commit();
+    // The first half of commit(), for a face that paints a busy label before
+    // the display: the preview ends and each edit is left.
+    std::optional<int> leaveEdits();
+
+private:
+    void changed();
+    void previewNow();
+    void endPreview();
+
+    std::unique_ptr<CaseWindow> m_window;
+    std::unique_ptr<MotionController> m_motion;
+    std::unique_ptr<ExplorePanel> m_explore;
+    std::optional<Preview> m_preview;
+    // The motion window has not yet followed the latest preview.
+    bool m_followPending = false;
+    Revision m_revision;
+    std::function<void()> m_listener;
+};

@@ -1,0 +1,206 @@
+// The case workspace: the rules between a case window, its motion window and
+// its explore panel, decided once for every face.
+
+#include "caseworkspace.h"
+#include "messagesink.h"
+#include "plotscript.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+enum { TagK = 2, Tagb = 6, Tagom = 8 };
+
+// A workspace as a face holds it: no edit has the focus, the boxes recorded,
+// every change counted.
+struct Desk : CaseFace {
+    std::unique_ptr<CaseWorkspace> ws;
+    RecordingSink messages;
+    int changes = 0;
+
+    explicit Desk(int caseNumber) : ws(std::make_unique<CaseWorkspace>(createCaseWindow(caseNumber)))
+    {
+        ws->window().setFace(this);
+        ws->window().setMessageSink(&messages);
+        ws->setListener([this] { ++changes; });
+    }
+    std::optional<EditText> activeEdit() const override { return std::nullopt; }
+
+    void type(int tag, const std::string &text) { QVERIFY(ws->editExit(tag, text)); }
+    void display() { ws->run(Command::View); }
+    MotionController &motion() { return *ws->motion(); }
+    // Slides a parameter's slider to the position nearest a value.
+    void slideTo(int tag, double value)
+    {
+        ws->slide(tag, ws->explore()->slider(tag)->nearestPosition(value), false);
+    }
+};
+
+} // namespace
+
+class TestWorkspace : public QObject {
+    Q_OBJECT
+private slots:
+    void motionFollowsThePreviewAndTheCommit();
+    void motionOpenedDuringAPreviewShowsIt();
+    void aRefusedPreviewOrClosingThePanelShowsTheChosenRun();
+    void aCommandEndsThePreview();
+    void commitStopsAtARefusedEdit();
+    void sweepRewindAndReplay_data();
+    void sweepRewindAndReplay();
+    void cursorOnlyWhereTheRunIsDrawn_data();
+    void cursorOnlyWhereTheRunIsDrawn();
+};
+
+void TestWorkspace::motionFollowsThePreviewAndTheCommit()
+{
+    Desk d(4);
+    d.display();
+    d.ws->openMotion();
+    d.ws->openExplore({});
+    const int before = d.changes;
+    d.slideTo(Tagb, 0.9);
+    QVERIFY(d.changes > before);
+    QVERIFY(d.ws->preview() && d.ws->preview()->refusal.empty());
+    QVERIFY(d.motion().previewing());
+    // The chooser lists the preview after the run, chosen, dashed.
+    const auto entries = d.motion().entries();
+    QCOMPARE(entries.size(), size_t(2));
+    QCOMPARE(entries[1].name, std::string("предпросмотр"));
+    QVERIFY(entries[1].dashed && !entries[0].dashed);
+    QCOMPARE(entries[1].colour, d.ws->preview()->colour);
+    QCOMPARE(d.motion().chosenEntry(), 1);
+    // Choosing the preview's own entry keeps it.
+    d.ws->chooseRun(1);
+    QVERIFY(d.motion().previewing());
+
+    QVERIFY(!d.ws->commit());
+    QCOMPARE(d.ws->window().journal().runs().size(), size_t(2));
+    QVERIFY(!d.ws->preview());
+    QVERIFY(!d.motion().previewing());
+    QCOMPARE(d.motion().chosen(), 1);
+    QCOMPARE(d.motion().entries().size(), size_t(2));
+    QVERIFY(!d.motion().entries()[1].dashed);
+}
+
+void TestWorkspace::motionOpenedDuringAPreviewShowsIt()
+{
+    Desk d(5);
+    d.display();
+    d.ws->openExplore({});
+    d.slideTo(Tagom, 1.3);
+    d.ws->openMotion();
+    QVERIFY(d.motion().previewing());
+    QCOMPARE(d.motion().colour(), d.ws->preview()->colour);
+}
+
+void TestWorkspace::aRefusedPreviewOrClosingThePanelShowsTheChosenRun()
+{
+    Desk d(2);
+    d.display();
+    d.ws->openMotion();
+    d.ws->openExplore({{Tagb, "5"}});
+    // b = 5 is past case 2's critical friction for K = M = 1.
+    d.ws->type(Tagb, "5");
+    QVERIFY(d.ws->preview() && !d.ws->preview()->refusal.empty());
+    QVERIFY(!d.motion().previewing());
+    d.ws->type(Tagb, "0.3");
+    QVERIFY(d.motion().previewing());
+    d.ws->closeExplore();
+    QVERIFY(!d.motion().previewing());
+    QCOMPARE(d.motion().chosen(), 0);
+}
+
+void TestWorkspace::aCommandEndsThePreview()
+{
+    Desk d(1);
+    d.display();
+    d.ws->openMotion();
+    d.ws->openExplore({});
+    d.slideTo(TagK, 4);
+    QVERIFY(d.motion().previewing());
+    d.ws->run(Command::Clear);
+    QVERIFY(!d.ws->preview());
+    QVERIFY(!d.motion().previewing());
+    QVERIFY(!d.motion().hasRun());
+}
+
+void TestWorkspace::commitStopsAtARefusedEdit()
+{
+    Desk d(1);
+    d.ws->openExplore({{TagK, "abc"}});
+    QCOMPARE(d.ws->commit(), std::optional<int>(TagK));
+    QCOMPARE(d.messages.texts, std::vector<std::string>{"Неверный ввод параметров"});
+    QVERIFY(d.ws->window().journal().runs().empty());
+}
+
+void TestWorkspace::sweepRewindAndReplay_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addRow("case 3") << 3;
+    QTest::addRow("case 4") << 4;
+    QTest::addRow("case 5") << 5;
+}
+
+void TestWorkspace::sweepRewindAndReplay()
+{
+    QFETCH(int, caseNumber);
+    Desk d(caseNumber);
+    d.display();
+    d.ws->openMotion();
+    d.ws->setSweep(true, 4);
+    const FrequencySweep *sweep = d.motion().sweep();
+    QVERIFY(sweep);
+    const double start = sweep->omega();
+    d.ws->advance(1);
+    QVERIFY(sweep->omega() > start);
+    // ⏮ in a sweep: ω back to its start, paused.
+    d.ws->motionAct(MotionAct::Rewind);
+    QCOMPARE(sweep->omega(), start);
+    QVERIFY(!d.motion().player().playing());
+    // ▶ goes on; at the end it stops; ▶ there starts the sweep again.
+    d.ws->motionAct(MotionAct::Toggle);
+    QVERIFY(d.motion().player().playing());
+    for (int i = 0; i < 1000 && d.ws->advance(1); ++i) {
+    }
+    QVERIFY(!d.motion().player().playing());
+    QCOMPARE(sweep->omega(), sweep->end());
+    d.ws->motionAct(MotionAct::Toggle);
+    QVERIFY(d.motion().player().playing());
+    QCOMPARE(sweep->omega(), start);
+    QVERIFY(d.motion().sweep() == sweep);
+}
+
+void TestWorkspace::cursorOnlyWhereTheRunIsDrawn_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<bool>("earlierOnTimeView");
+    QTest::addRow("case 1 overlays its runs") << 1 << true;
+    QTest::addRow("case 3 keeps the last x(t)") << 3 << false;
+    QTest::addRow("case 4 keeps the last x(t)") << 4 << false;
+}
+
+void TestWorkspace::cursorOnlyWhereTheRunIsDrawn()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(bool, earlierOnTimeView);
+    Desk d(caseNumber);
+    d.display();
+    d.type(TagK, "2");
+    d.display();
+    d.ws->openMotion();
+    QVERIFY(!d.motion().marks(0).empty());
+    QVERIFY(d.motion().note().empty());
+    d.ws->chooseRun(0);
+    QCOMPARE(!d.motion().marks(0).empty(), earlierOnTimeView);
+    // The response (or phase portrait) holds every run.
+    QVERIFY(!d.motion().marks(1).empty());
+    QCOMPARE(d.motion().note().empty(), earlierOnTimeView);
+    // Nor does a drag along x(t) move a cursor that is not there.
+    QCOMPARE(d.ws->dragCursor(0, 100), earlierOnTimeView);
+}
+
+QTEST_APPLESS_MAIN(TestWorkspace)
+#include "tst_workspace.moc"
