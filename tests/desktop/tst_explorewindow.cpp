@@ -70,6 +70,9 @@ void motionFollowsPreview(int tag, int steps)
     for (int i = 0; i < steps; ++i)
         QTest::keyClick(slider, Qt::Key_Right);
     QVERIFY(motion->controller().previewing());
+    // The chooser says so, the preview after the runs.
+    QCOMPARE(motion->runBox()->currentText(), QStringLiteral("предпросмотр"));
+    QCOMPARE(motion->runBox()->currentIndex(), motion->runBox()->count() - 1);
     const QImage previewed = motion->stage()->grab().toImage();
     QVERIFY(previewed != shown);
     QCOMPARE(motion->timeLabel()->text(), QStringLiteral("t = 3.5"));
@@ -81,6 +84,7 @@ void motionFollowsPreview(int tag, int steps)
     const auto &runs = f.w.engine().journal().runs();
     QCOMPARE(runs.back().parameters.at(size_t(tag - 1)).second, f.field(tag));
     QCOMPARE(motion->runBox()->currentIndex(), int(runs.size()) - 1);
+    QCOMPARE(motion->runBox()->count(), int(runs.size()));
     QVERIFY(!motion->controller().previewing());
     QCOMPARE(motion->timeLabel()->text(), QStringLiteral("t = 3.5"));
     QVERIFY(motion->stage()->grab().toImage() == previewed);

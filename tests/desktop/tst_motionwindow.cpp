@@ -141,6 +141,48 @@ private slots:
         QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));
     }
 
+    // ⏮ in a sweep brings ω back to its start, paused; ▶ at the sweep's
+    // end starts it again.
+    void rewindAndReplayTheSweep()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
+        m->rateBox()->setCurrentIndex(4);
+        QTest::mouseClick(m->sweepButton(), Qt::LeftButton);
+        const double start = m->controller().sweep()->start();
+        QTRY_VERIFY(m->controller().sweep()->omega() > start + 0.1);
+        QTest::mouseClick(m->rewindButton(), Qt::LeftButton);
+        QCOMPARE(m->controller().sweep()->omega(), start);
+        QVERIFY(!m->controller().player().playing());
+        QCOMPARE(m->playButton()->text(), QStringLiteral("▶"));
+        // To the end by the clock's own steps, as if the sweep had run there.
+        QTest::mouseClick(m->playButton(), Qt::LeftButton);
+        m->controller().sweep()->setOmega(m->controller().sweep()->end());
+        QTRY_VERIFY(!m->controller().player().playing());
+        QTest::mouseClick(m->playButton(), Qt::LeftButton);
+        QVERIFY(m->controller().player().playing());
+        QVERIFY(m->controller().sweep()->omega() < start + 0.1);
+    }
+
+    // Case 4's x(t) holds the last run only: an earlier run chosen has its
+    // ring on the response, none on x(t), and the stage says why.
+    void anEarlierRunHasNoCursorOnAClearedView()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        f.type(2, QStringLiteral("2"));
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
+        QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));
+        m->runBox()->setCurrentIndex(0);
+        emit m->runBox()->activated(0);
+        QVERIFY(f.w.graphViews()[0]->cursorMarks().empty());
+        QCOMPARE(f.w.graphViews()[1]->cursorMarks().size(), size_t(1));
+        QVERIFY(m->sweepLabel()->isVisible());
+        QCOMPARE(m->sweepLabel()->text(), QStringLiteral("на графике x(t) — только последнее построение"));
+    }
+
     void theSweepIsForTheForcedCasesOnly()
     {
         CaseFixture<Child1Window> f;
