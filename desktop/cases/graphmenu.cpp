@@ -11,12 +11,14 @@
 #include "report.h"
 #include "savedialog.h"
 #include "savefile.h"
+#include "toolplacement.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 
 #include <utility>
@@ -91,7 +93,7 @@ void GraphMenu::showJournal()
     if (!m_journal) {
         m_journal = new JournalWindow(m_window.engine(), &m_window);
         // Beside the case window, so neither hides the other.
-        m_journal->move(m_window.frameGeometry().topRight() + QPoint(8, 0));
+        placeBeside(m_journal, &m_window);
     }
     m_journal->refresh();
     bringForward(m_journal);
@@ -101,14 +103,9 @@ void GraphMenu::showMotion()
 {
     if (!m_motion) {
         m_motion = new MotionWindow(m_window);
-        // Beside the case window like the journal, below it when both are
-        // open, beside the sliders when they are.
-        QPoint at = m_window.frameGeometry().topRight() + QPoint(8, 0);
-        if (m_explore && m_explore->isVisible())
-            at = m_explore->frameGeometry().topRight() + QPoint(8, 0);
-        else if (m_journal && m_journal->isVisible())
-            at = m_journal->frameGeometry().bottomLeft() + QPoint(0, 8);
-        m_motion->move(at);
+        // Beside the sliders when they are open, so that the setup stays in sight.
+        placeBeside(m_motion, m_explore && m_explore->isVisible() ? static_cast<QWidget *>(m_explore)
+                                                                   : static_cast<QWidget *>(&m_window));
     }
     m_window.workspace().openMotion();
     bringForward(m_motion);
@@ -118,14 +115,22 @@ void GraphMenu::showExplore()
 {
     if (!m_explore) {
         m_explore = new ExploreWindow(m_window);
-        // Beside the case window, under the journal's place; beside the
-        // motion window when it is open, so that the setup stays in sight.
-        if (m_motion && m_motion->isVisible())
-            m_explore->move(m_motion->frameGeometry().topRight() + QPoint(8, 0));
-        else
-            m_explore->move(m_window.frameGeometry().topRight() + QPoint(8, 40));
+        placeBeside(m_explore, m_motion && m_motion->isVisible() ? static_cast<QWidget *>(m_motion)
+                                                                  : static_cast<QWidget *>(&m_window));
     }
     bringForward(m_explore);
+}
+
+void GraphMenu::placeBeside(QWidget *tool, const QWidget *anchor)
+{
+    // A tool not yet shown has no frame of its own: it gets the case window's.
+    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
+    const QSize size = (tool->testAttribute(Qt::WA_Resized) ? tool->size() : tool->sizeHint()) + frame;
+    const QRect a = anchor->frameGeometry();
+    const QRect screen = m_window.screen()->availableGeometry();
+    const ScreenRect at = placeTool({a.x(), a.y(), a.width(), a.height()}, size.width(), size.height(),
+                                    {screen.x(), screen.y(), screen.width(), screen.height()});
+    tool->move(at.x, at.y);
 }
 
 void GraphMenu::refresh()

@@ -69,6 +69,8 @@ private:
     // The message for a failed write; the folder of a successful one is the
     // next dialog's.
     bool saved(bool ok, const QString &path);
+    // Moves a tool window not yet shown beside 'anchor', its frame on the screen.
+    void placeBeside(QWidget *tool, const QWidget *anchor);
     // "talvin-case2.png": the case and the suffix.
     QString fileName(const QString &suffix) const;
 

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
@@ -226,6 +227,26 @@ private slots:
 
     // The student closes the case window while its sliders preview into its
     // motion window: the tool windows go with it, and nothing is left reading it.
+    // A case window at the screen's right edge: its tools open beside it
+    // on the other side, each whole frame on the screen.
+    void toolWindowsOpenOnTheScreen()
+    {
+        CaseFixture<Child5Window> f;
+        const QRect screen = f.w.screen()->availableGeometry();
+        f.w.move(screen.right() - f.w.frameGeometry().width() + 1, screen.top());
+        f.display();
+        MotionWindow *motion = openMotion(f.w);
+        ExploreWindow *explore = openExplore(f.w);
+        for (QWidget *tool : {static_cast<QWidget *>(motion), static_cast<QWidget *>(explore)}) {
+            QVERIFY2(screen.contains(tool->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2, %3").arg(tool->windowTitle())
+                                    .arg(tool->frameGeometry().x()).arg(tool->frameGeometry().y())));
+            // Beside it where the screen has room for both.
+            if (screen.width() >= f.w.frameGeometry().width() + 8 + tool->frameGeometry().width())
+                QVERIFY(!tool->frameGeometry().intersects(f.w.frameGeometry()));
+        }
+    }
+
     void closingTheCaseWindowWithItsToolsOpen()
     {
         auto w = std::make_unique<Child4Window>();

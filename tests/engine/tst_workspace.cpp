@@ -4,6 +4,7 @@
 #include "caseworkspace.h"
 #include "messagesink.h"
 #include "plotscript.h"
+#include "toolplacement.h"
 
 #include <QTest>
 
@@ -52,6 +53,8 @@ private slots:
     void sweepRewindAndReplay();
     void cursorOnlyWhereTheRunIsDrawn_data();
     void cursorOnlyWhereTheRunIsDrawn();
+    void toolWindowsOpenOnScreen_data();
+    void toolWindowsOpenOnScreen();
 };
 
 void TestWorkspace::motionFollowsThePreviewAndTheCommit()
@@ -200,6 +203,32 @@ void TestWorkspace::cursorOnlyWhereTheRunIsDrawn()
     QCOMPARE(d.motion().note().empty(), earlierOnTimeView);
     // Nor does a drag along x(t) move a cursor that is not there.
     QCOMPARE(d.ws->dragCursor(0, 100), earlierOnTimeView);
+}
+
+Q_DECLARE_METATYPE(ScreenRect)
+
+void TestWorkspace::toolWindowsOpenOnScreen_data()
+{
+    QTest::addColumn<ScreenRect>("anchor");
+    QTest::addColumn<ScreenRect>("expected");
+    // A 300 × 520 tool on a 1280 × 900 screen.
+    QTest::addRow("right of the window") << ScreenRect{52, 7, 548, 433} << ScreenRect{608, 7, 300, 520};
+    QTest::addRow("window at the top edge, caption kept") << ScreenRect{0, -18, 548, 433}
+                                                          << ScreenRect{556, 0, 300, 520};
+    QTest::addRow("no room at right: left of it") << ScreenRect{700, 100, 548, 433}
+                                                   << ScreenRect{392, 100, 300, 520};
+    QTest::addRow("room on neither side: inside at right") << ScreenRect{100, 100, 1000, 433}
+                                                            << ScreenRect{980, 100, 300, 520};
+    QTest::addRow("low on the screen: moved up") << ScreenRect{52, 600, 548, 433}
+                                                  << ScreenRect{608, 380, 300, 520};
+}
+
+void TestWorkspace::toolWindowsOpenOnScreen()
+{
+    QFETCH(ScreenRect, anchor);
+    QFETCH(ScreenRect, expected);
+    const ScreenRect placed = placeTool(anchor, 300, 520, {0, 0, 1280, 900});
+    QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
 }
 
 QTEST_APPLESS_MAIN(TestWorkspace)
