@@ -5,7 +5,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "plotscript.h"
+#include "casefactory.h"
 
 namespace {
 

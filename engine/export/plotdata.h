@@ -7,6 +7,7 @@
 #include "casewindow.h"
 #include "graphrecorder.h"
 #include "journal.h"
+#include "jsontext.h"
 #include "motionframe.h"
 #include "preview.h"
 #include "worldwindow.h"
@@ -56,9 +57,3 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit);
 // case and each run's colour and parameters, then one row per call, its
 // colour as "rrggbb".
 std::string plotCsv(const PlotData &data);
-
-// A JSON string of UTF-8 text, quoted and escaped.
-std::string jsonString(const std::string &s);
-
-// A number with 17 significant digits and a point.
-std::string exactNumber(double v);

@@ -107,21 +107,17 @@ void addOutput(PlotScript &script, const std::string &option, const std::string 
     script.outputs[option] = file;
 }
 
-} // namespace
-
-std::unique_ptr<CaseWindow> createCaseWindow(int number)
+// The window of a case named on the command line.
+std::unique_ptr<CaseWindow> caseWindowOf(int number)
 {
-    switch (number) {
-    case 1: return std::make_unique<TChild1>();
-    case 2: return std::make_unique<TChild2>();
-    case 3: return std::make_unique<TChild3>();
-    case 4: return std::make_unique<TChild4>();
-    case 5: return std::make_unique<TChild5>();
-    default:
+    std::unique_ptr<CaseWindow> window = createCaseWindow(number);
+    if (!window)
         throw BadCommandLine("unknown case \"" + std::to_string(number) + "\"",
                              "нет случая «" + std::to_string(number) + "», случаи — от 1 до 5");
-    }
+    return window;
 }
+
+} // namespace
 
 PlotScript parsePlotScript(const std::vector<std::string> &arguments)
 {
@@ -134,7 +130,7 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
         throw BadCommandLine("no case given", "в ней не указан случай");
     script.caseNumber = caseOf(arguments[0]);
     // The window's own list of Tags says which names this case has.
-    const std::vector<int> tags = createCaseWindow(script.caseNumber)->tags();
+    const std::vector<int> tags = caseWindowOf(script.caseNumber)->tags();
     bool anyCommand = false;
     PlotStep *preview = nullptr; // the preview taking the assignments that follow it
     for (size_t i = 1; i < arguments.size(); ++i) {

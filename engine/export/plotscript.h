@@ -4,6 +4,7 @@
 // command) in order, and output options. A robot user who never keeps the
 // focus: a bad text gives its message and the field keeps its value.
 
+#include "casefactory.h"
 #include "casewindow.h"
 #include "preview.h"
 
@@ -62,9 +63,6 @@ inline const std::string PlotUsage =
 // extension unless it is a device or a pipe. "--help" anywhere asks only for
 // the usage.
 PlotScript parsePlotScript(const std::vector<std::string> &arguments);
-
-// The engine of case 1 to 5.
-std::unique_ptr<CaseWindow> createCaseWindow(int number);
 
 // Runs the steps on the window. 'typed' lets a face show the text in its edit
 // before the edit is left. Returns the last preview's result, if any;

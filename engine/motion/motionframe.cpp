@@ -1,6 +1,6 @@
 #include "motionframe.h"
 
-#include "plotdata.h"
+#include "jsontext.h"
 
 std::optional<MotionFrame> lastRunFrame(const CaseWindow &window, double t)
 {
