@@ -6,7 +6,7 @@
 
 namespace {
 
-using Matrix = std::array<std::array<long double, 6>, 6>;
+using Matrix = std::array<std::array<double, 6>, 6>;
 
 Matrix product(const Matrix &a, const Matrix &b)
 {
@@ -19,12 +19,12 @@ Matrix product(const Matrix &a, const Matrix &b)
     return c;
 }
 
-long double norm(const Matrix &a)
+double norm(const Matrix &a)
 {
-    long double n = 0;
+    double n = 0;
     for (const auto &row : a) {
-        long double sum = 0;
-        for (const long double v : row)
+        double sum = 0;
+        for (const double v : row)
             sum += std::fabs(v);
         n = std::max(n, sum);
     }
@@ -32,20 +32,20 @@ long double norm(const Matrix &a)
 }
 
 // e^(A·d) by scaling and squaring: the Taylor series of A·d/2^s, whose norm
-// is at most 1/4, summed to the last digit of a long double, then squared s
+// is at most 1/4, summed to the last digit of a double, then squared s
 // times.
 Matrix exponential(const Matrix &A, double d)
 {
     Matrix B = A;
-    const long double size = norm(A) * std::fabs(d);
+    const double size = norm(A) * std::fabs(d);
     if (!std::isfinite(size))
         throw ArithmeticFault(ArithmeticFault::Overflow);
     int s = 0;
-    if (size > 0.25L)
-        s = int(std::ceil(std::log2(size / 0.25L)));
-    const long double scale = std::ldexp((long double)d, -s);
+    if (size > 0.25)
+        s = int(std::ceil(std::log2(size / 0.25)));
+    const double scale = std::ldexp(d, -s);
     for (auto &row : B)
-        for (long double &v : row)
+        for (double &v : row)
             v *= scale;
 
     Matrix E{}, term{};
@@ -54,12 +54,12 @@ Matrix exponential(const Matrix &A, double d)
     for (int n = 1; n <= 30; ++n) {
         term = product(term, B);
         for (auto &row : term)
-            for (long double &v : row)
+            for (double &v : row)
                 v /= n;
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j)
                 E[i][j] += term[i][j];
-        if (norm(term) <= 1e-21L * norm(E))
+        if (norm(term) <= 1e-18 * norm(E))
             break;
     }
     for (int i = 0; i < s; ++i)
@@ -82,19 +82,19 @@ double rounded(double d)
 
 DamperExactMotion::DamperExactMotion(const DamperParameters &p, const State4 &start)
 {
-    const long double M = p.M, m = p.m;
+    const double M = p.M, m = p.m;
     if (M == 0 || m == 0)
         throw ArithmeticFault(ArithmeticFault::DivisionByZero);
     // Rows: x, v, y, w, F·cos ωt, F·sin ωt.
     m_A[0][1] = 1;
-    m_A[1][0] = -((long double)p.K + p.k) / M;
-    m_A[1][1] = -(long double)p.b / M;
-    m_A[1][2] = (long double)p.k / M;
+    m_A[1][0] = -((double)p.K + p.k) / M;
+    m_A[1][1] = -(double)p.b / M;
+    m_A[1][2] = (double)p.k / M;
     m_A[1][4] = 1 / M;
     m_A[2][3] = 1;
-    m_A[3][0] = (long double)p.k / m;
-    m_A[3][2] = -(long double)p.k / m;
-    m_A[4][5] = -(long double)p.om;
+    m_A[3][0] = (double)p.k / m;
+    m_A[3][2] = -(double)p.k / m;
+    m_A[4][5] = -(double)p.om;
     m_A[5][4] = p.om;
     m_z = {start[0], start[1], start[2], start[3], p.F, 0};
 }
@@ -114,7 +114,7 @@ State4 DamperExactMotion::at(double t)
     if (t > m_t) {
         const double d = rounded(t - m_t);
         const Matrix &E = propagator(d);
-        std::array<long double, 6> z{};
+        std::array<double, 6> z{};
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j)
                 z[i] += E[i][j] * m_z[j];

@@ -4,6 +4,8 @@
 // (F·cos ωt, F·sin ωt) obeys z' = A·z with a constant 6×6 matrix A, so
 // z(t + d) = e^(A·d)·z(t) with no error but rounding: every parameter set has
 // it, with or without friction, at a resonance, with a decoupled damper.
+// Doubles suffice: it judges shares of a percent, and the page has no
+// hardware extended precision.
 
 #include "dampermodel.h"
 
@@ -21,12 +23,12 @@ public:
     State4 at(double t);
 
 private:
-    using Matrix = std::array<std::array<long double, 6>, 6>;
+    using Matrix = std::array<std::array<double, 6>, 6>;
     // e^(A·d), kept for the few step lengths an integrated run uses.
     const Matrix &propagator(double d);
 
     Matrix m_A{};
-    std::array<long double, 6> m_z{};
+    std::array<double, 6> m_z{};
     double m_t = 0;
     std::map<double, Matrix> m_propagators;
 };

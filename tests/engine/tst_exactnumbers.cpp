@@ -97,7 +97,10 @@ std::optional<double> shareIn(const std::string &note, const std::string &lead)
     if (at == std::string::npos)
         return std::nullopt;
     const std::string rest = note.substr(at + lead.size());
-    const double v = std::stod(rest);
+    char *end = nullptr;
+    const double v = std::strtod(rest.c_str(), &end);
+    if (end == rest.c_str())
+        return std::nullopt;
     return rest.find('%') < rest.find(';') ? v / 100 : v;
 }
 
