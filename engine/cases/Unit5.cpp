@@ -158,13 +158,14 @@ void TChild5::recordRun(bool completed)
     law->F = F;
     law->om = om;
     law->omega0 = naturalFrequency(K, M);
-    // The last accepted step may end a little past TMax; it was drawn too.
-    law->TMax = m_motion && !m_motion->empty() ? std::max(TMax, m_motion->end()) : TMax;
+    // The run's time ends at its last step, which falls short of TMax by up
+    // to a step (or a little past it); nothing after it was computed.
+    law->TMax = m_motion && !m_motion->empty() ? m_motion->end() : TMax;
     law->friction = b != 0;
     completeLaw(*law);
     facts.law = std::move(law);
     const Trajectory none;
-    record(clNavy, measureDamper(m_motion ? *m_motion : none, completed, *this, TMax),
+    record(clNavy, measureDamper(m_motion ? *m_motion : none, completed, *this, TMax, Eps),
            damperTuned(*this), std::move(facts));
     m_motion.reset();
 }

@@ -57,6 +57,30 @@ std::optional<Extremum> peakOf(const std::vector<WorldPoint> &points)
     return vertex(magnitude(best - 1), magnitude(best), magnitude(best + 1));
 }
 
+std::optional<double> halfSwingWithin(const std::vector<WorldPoint> &p, double from, double to)
+{
+    size_t count = 0;
+    std::optional<size_t> high, low;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i].x < from || p[i].x > to)
+            continue;
+        ++count;
+        if (!high || p[i].y > p[*high].y)
+            high = i;
+        if (!low || p[i].y < p[*low].y)
+            low = i;
+    }
+    if (count < 2)
+        return std::nullopt;
+    auto refined = [&](size_t i, bool top) {
+        if (i == 0 || i + 1 == p.size())
+            return p[i].y;
+        const double v = vertex(p[i - 1], p[i], p[i + 1]).x;
+        return top ? std::max(v, p[i].y) : std::min(v, p[i].y);
+    };
+    return (refined(*high, true) - refined(*low, false)) / 2;
+}
+
 std::vector<WorldPoint> pointsFrom(const std::vector<WorldPoint> &points, double from)
 {
     std::vector<WorldPoint> late;

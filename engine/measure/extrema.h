@@ -22,5 +22,10 @@ std::vector<Extremum> minimaOf(const std::vector<WorldPoint> &points);
 // an empty curve.
 std::optional<Extremum> peakOf(const std::vector<WorldPoint> &points);
 
+// Half the swing between the highest and the lowest point with abscissa in
+// [from, to], each refined by the parabola through it and its neighbours
+// where it is a vertex; nothing without two points there.
+std::optional<double> halfSwingWithin(const std::vector<WorldPoint> &points, double from, double to);
+
 // The points with abscissa at or after 'from'.
 std::vector<WorldPoint> pointsFrom(const std::vector<WorldPoint> &points, double from);

@@ -10,6 +10,8 @@ std::optional<double> Quantity::difference() const
 {
     if (!measured || !theory || *theory == 0)
         return std::nullopt;
+    if (resolution && std::fabs(*measured - *theory) <= *resolution)
+        return std::nullopt;
     return (*measured - *theory) / std::fabs(*theory);
 }
 

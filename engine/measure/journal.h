@@ -22,8 +22,12 @@ struct Quantity {
     std::optional<double> theory;   // nothing where the closed form has no finite value
     std::string reason;             // why nothing was measured
     std::string note;               // why the measurement cannot equal the theory, when it differs
+    // How finely the drawing lets the quantity be known, where that is coarse:
+    // a difference within it is no difference.
+    std::optional<double> resolution;
 
-    // (measured - theory) / |theory|, when both exist and theory is not 0.
+    // (measured - theory) / |theory|, when both exist, theory is not 0 and
+    // they differ by more than the resolution.
     std::optional<double> difference() const;
 };
 

@@ -1,54 +1,24 @@
 #include "measurements.h"
 
-#include "checkedmath.h"
 #include "extrema.h"
-#include "numbertext.h"
+#include "quantitymaking.h"
+#include "responsepeak.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+using namespace QuantityMaking;
+
 namespace {
 
 constexpr double TwoPi = 2 * std::numbers::pi;
-
-// The value of a closed form, or nothing where it faults.
-std::optional<double> theoryOf(const std::function<double()> &closedForm)
-{
-    try {
-        const double v = closedForm();
-        return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-    } catch (const ArithmeticFault &) {
-        return std::nullopt;
-    }
-}
-
-Quantity quantity(const char *key, const char *name, std::optional<double> measured,
-                  std::optional<double> theory, const char *reason)
-{
-    return {key, name, measured, theory, measured ? std::string() : std::string(reason), {}};
-}
 
 // The reason of a curve measured on 'curve': nothing drawn, or the curve's own.
 const char *reasonOn(const Curve *curve, const char *own)
 {
     return curve ? own : Unsupported::NoCurve;
-}
-
-// "24 %", "0.5 %".
-std::string percent(double fraction)
-{
-    const double p = std::fabs(fraction) * 100;
-    return formatNumber(p >= 10 ? "%.0f %%" : "%.1f %%", p);
-}
-
-// Gives the note when the measurement is further than NotedDifference from the theory.
-void noteIfOff(Quantity &q, const std::string &note)
-{
-    const auto d = q.difference();
-    if (d && std::fabs(*d) > NotedDifference)
-        q.note = note;
 }
 
 const std::vector<WorldPoint> &pointsOf(const Curve *c)
@@ -71,6 +41,75 @@ std::optional<double> periodOf(const std::vector<Extremum> &maxima)
     if (maxima.size() < 2)
         return std::nullopt;
     return (maxima.back().t - maxima.front().t) / double(maxima.size() - 1);
+}
+
+// The first maximum of x(t) after t = 0: x' = 0 where omega*t - phi =
+// -atan(h/omega) + k*pi, a maximum where x is positive there. Nothing when
+// the motion has none (a stationary start at 0 is no maximum after it).
+std::optional<double> firstMaximumTime(const FreeMotion &m)
+{
+    const double lag = std::atan(m.h / m.omega);
+    const double T = TwoPi / m.omega;
+    const double k0 = std::ceil((m.omega * 1e-9 * T - m.phi + lag) / std::numbers::pi);
+    for (double k = k0; k < k0 + 3; ++k) {
+        const double t = (k * std::numbers::pi + m.phi - lag) / m.omega;
+        if (t > 1e-9 * T && m.position(t) > 0)
+            return t;
+    }
+    return std::nullopt;
+}
+
+// Case 2's A: the drawn curve's first maximum against the closed form at the
+// motion's first maximum. A strong damping may put that maximum before the
+// curve's second point, where the drawn curve has no vertex for it; and the
+// vertex through three points cannot follow a peak that decays fast between
+// them.
+Quantity firstMaximum(const std::vector<WorldPoint> &points, const std::vector<Extremum> &maxima,
+                      const FreeMotion &motion)
+{
+    const char *name = "Первый максимум";
+    std::optional<double> at;
+    try {
+        at = firstMaximumTime(motion);
+    } catch (const ArithmeticFault &) {
+    }
+    const auto theory = at ? theoryOf([&] { return motion.position(*at); }) : std::nullopt;
+    if (points.empty())
+        return quantity("A", name, {}, theory, Unsupported::NoCurve);
+    const double T1 = TwoPi / motion.omega;
+    if (at && (maxima.empty() || std::fabs(maxima.front().t - *at) >= T1 / 2)) {
+        const double step = points.size() > 1 ? points[1].x - points[0].x : 0;
+        Quantity q = quantity("A", name, {}, theory, "");
+        q.reason = "первый максимум (t = " + JournalText::number(*at) + ") " +
+                   (*at < step ? "раньше второй точки графика (t = " + JournalText::number(step) + ")"
+                               : std::string("не виден на графике"));
+        return q;
+    }
+    if (maxima.empty())
+        return quantity("A", name, {}, theory, Unsupported::NoMaximum);
+    Quantity q = quantity("A", name, maxima.front().x, theory, "");
+    if (points.size() > 1)
+        noteIfOff(q, "вершина между точками графика (шаг по времени " +
+                         JournalText::number(points[1].x - points[0].x) + ")");
+    return q;
+}
+
+// The last whole periods of the force on a time curve: as many as the last
+// quarter of the axis holds, and at least the last one.
+struct LateWindow {
+    double from = 0;
+    bool whole = true; // the axis holds a whole period
+    std::optional<double> swing;
+};
+LateWindow lateForcePeriods(const std::vector<WorldPoint> &points, double TMax, double period)
+{
+    LateWindow w;
+    const double periods = std::floor((1 - LateFraction) * TMax / period * (1 + 1e-12));
+    w.from = std::max(0.0, TMax - std::max(1.0, periods) * period);
+    w.whole = period <= TMax * (1 + 1e-12);
+    if (w.whole && !points.empty())
+        w.swing = halfSwingWithin(points, w.from, points.back().x);
+    return w;
 }
 
 } // namespace
@@ -110,18 +149,7 @@ std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &moti
     if (maxima.size() >= 2 && maxima.front().x > 0 && maxima.back().x > 0)
         delta = std::log(maxima.front().x / maxima.back().x) / double(maxima.size() - 1);
 
-    // x'(t) = 0 where omega*t - phi = -atan(h/omega) + k*pi; the first maximum
-    // is the stationary point nearest to the measured one.
-    std::optional<double> first, firstTheory;
-    if (!maxima.empty()) {
-        first = maxima.front().x;
-        firstTheory = theoryOf([&] {
-            const double lag = std::atan(motion.h / motion.omega);
-            const double k = std::round((motion.omega * maxima.front().t - motion.phi + lag) /
-                                        std::numbers::pi);
-            return motion.position((k * std::numbers::pi + motion.phi - lag) / motion.omega);
-        });
-    }
+    const Quantity first = firstMaximum(pointsOf(x), maxima, motion);
     Quantity decrement = quantity("delta", "Логарифмический декремент δ", delta,
                                   theoryOf([&] { return motion.h * *T1; }),
                                   reasonOn(x, Unsupported::FewMaxima));
@@ -134,7 +162,7 @@ std::vector<Quantity> measureDampedMotion(const Curve *x, const FreeMotion &moti
     return {
         quantity("T1", "Период T1", periodOf(maxima), T1, reasonOn(x, Unsupported::FewMaxima)),
         decrement,
-        quantity("A", "Первый максимум", first, firstTheory, reasonOn(x, Unsupported::NoMaximum)),
+        first,
     };
 }
 
@@ -160,13 +188,14 @@ std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                                           const ForcedMotion &motion, double F, double K,
                                           double M, double TMax, double OmMax)
 {
-    const double from = LateFraction * TMax;
     const double h = motion.free.h;
-    Quantity B = quantity("B", "Установившаяся амплитуда B", swingAfter(pointsOf(x), from),
-                          std::fabs(motion.forced.B), reasonOn(x, Unsupported::NoSwing));
+    const LateWindow late = lateForcePeriods(pointsOf(x), TMax, TwoPi / motion.forced.omega);
+    Quantity B = quantity("B", "Установившаяся амплитуда B", late.swing, std::fabs(motion.forced.B),
+                          x && late.whole ? Unsupported::NoSwing
+                                          : (x ? Unsupported::NoForcePeriod : Unsupported::NoCurve));
     // The free part A·e^(-h·t) at the start of the window, against B.
     if (const auto share = theoryOf([&] {
-            return std::fabs(motion.free.A) * std::exp(-h * from) / std::fabs(motion.forced.B);
+            return std::fabs(motion.free.A) * std::exp(-h * late.from) / std::fabs(motion.forced.B);
         }))
         noteIfOff(B, (h < 0 ? "колебания нарастают (трение отрицательно): свободная часть "
                             : "переходный процесс не затух: свободная часть ") +
@@ -183,79 +212,24 @@ std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
         return {B, quantity("omega_peak", "Резонансная частота", {}, {}, Unsupported::NoPeak),
                 quantity("peak", "Высота резонансного пика", {}, {}, Unsupported::NoPeak)};
     }
-    const std::optional<Extremum> top = peakOf(pointsOf(response));
+    const std::optional<DrawnPeak> top = drawnPeak(
+        pointsOf(response), [&](double w) { return dampedResponse(F, K, M, h, w); });
     Quantity omegaPeak = quantity("omega_peak", "Резонансная частота",
-                                  top ? std::optional<double>(top->t) : std::nullopt,
+                                  top ? std::optional<double>(top->place) : std::nullopt,
                                   peak ? std::optional<double>(peak->omega) : std::nullopt,
                                   Unsupported::NoCurve);
     Quantity height = quantity("peak", "Высота резонансного пика",
-                               top ? std::optional<double>(top->x) : std::nullopt,
+                               top ? std::optional<double>(top->height) : std::nullopt,
                                peak ? std::optional<double>(peak->height) : std::nullopt,
                                Unsupported::NoCurve);
+    // A place known only to a step that a difference of 0.1 % could hide in.
+    if (top && top->resolution && *top->resolution >= 1e-3 * std::fabs(top->place)) {
+        omegaPeak.resolution = top->resolution;
+        omegaPeak.note = "шаг по частоте " + JournalText::number(*top->resolution);
+    }
     if (peak && peak->omega > OmMax) {
         noteIfOff(omegaPeak, "пик за пределами оси частот");
         noteIfOff(height, "пик за пределами оси частот");
     }
     return {B, omegaPeak, height};
-}
-
-std::vector<Quantity> measureDamper(const Trajectory &motion, bool completed,
-                                    const DamperParameters &p, double TMax)
-{
-    const auto steady = [&]() -> std::optional<SteadyMotion> {
-        try {
-            return damperSteadyMotion(p);
-        } catch (const ArithmeticFault &) {
-            return std::nullopt;
-        }
-    }();
-    const double from = LateFraction * TMax;
-    const bool drawn = motion.nodes().size() >= 2;
-
-    // 'component' 0 is the load's position, 2 the damper's.
-    auto amplitude = [&](const char *key, const char *name, int component) {
-        std::optional<double> theory;
-        if (steady)
-            theory = std::abs(component == 0 ? steady->X : steady->Y);
-        if (!drawn)
-            return quantity(key, name, {}, theory, Unsupported::NoCurve);
-        if (!completed)
-            return quantity(key, name, {}, theory, Unsupported::Stopped);
-        // Half the swing between the highest maximum and the lowest minimum: a
-        // ripple of the steps around a slow peak adds pairs of extrema near
-        // the top, which would drag means of the extrema towards the middle.
-        std::optional<double> top, bottom;
-        for (const TrajectoryExtremum &e : motion.extrema(component, from, motion.end())) {
-            if (e.maximum)
-                top = std::max(top.value_or(e.value), e.value);
-            else
-                bottom = std::min(bottom.value_or(e.value), e.value);
-        }
-        std::optional<double> swing;
-        if (top && bottom)
-            swing = (*top - *bottom) / 2;
-        Quantity q = quantity(key, name, swing, theory, Unsupported::NoSwing);
-        if (!swing)
-            return q;
-        if (!steady) {
-            q.note = "резонанс без трения: установившегося движения нет, колебания нарастают";
-            return q;
-        }
-        // How far the run still is from the steady motion in the window.
-        double deviation = 0;
-        for (const TrajectoryNode &n : motion.nodes())
-            if (n.t >= from)
-                deviation = std::max(deviation, std::fabs(n.s[component] -
-                                                          (component == 0 ? steady->x(n.t)
-                                                                          : steady->y(n.t))));
-        const std::string lead = "переходный процесс не затух: отклонение от установившегося движения ";
-        if (*theory == 0) {
-            if (*swing > 0)
-                q.note = lead + JournalText::number(deviation);
-        } else {
-            noteIfOff(q, lead + percent(deviation / *theory) + " от " + key);
-        }
-        return q;
-    };
-    return {amplitude("X", "Амплитуда груза X", 0), amplitude("Y", "Амплитуда гасителя Y", 2)};
 }

@@ -9,6 +9,7 @@
 #include "forcedmotion.h"
 #include "freemotion.h"
 #include "journal.h"
+#include "quantitymaking.h"
 #include "trajectory.h"
 
 #include <vector>
@@ -21,10 +22,9 @@ inline constexpr const char *NoMaximum = "нет максимума на гра�
 inline constexpr const char *NoCurve = "нет кривой";
 inline constexpr const char *NoPeak = "резонансного пика нет";
 inline constexpr const char *Stopped = "расчёт остановлен раньше конца оси времени";
+inline constexpr const char *NoForcePeriod = "на оси времени нет целого периода силы";
 } // namespace Unsupported
 
-// A measurement further than this from the theory gets a note saying why.
-inline constexpr double NotedDifference = 0.02;
 
 // The late part of a time curve: its last quarter, where a damped free part
 // has died away.
@@ -46,20 +46,24 @@ std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &p
 // against |F|/(2·ω0).
 std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0);
 
-// Case 4: the late swing of the full motion against |B|, with the free part's
-// share at the start of the window as the note when they differ; the peak of
-// the response curve against its closed form ("резонансного пика нет" where
-// 2h² >= K/M).
+// Case 4: half the swing of the full motion over the last whole periods of
+// the force (as many as the last quarter of the axis holds, at least one)
+// against |B|, with the free part's share at the start of that window as the
+// note when they differ; the response's highest drawn point and the place of
+// its top, refined on the response around it, against the closed form
+// ("резонансного пика нет" where 2h² >= K/M).
 std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                                           const ForcedMotion &motion, double F, double K,
                                           double M, double TMax, double OmMax);
 
 // Case 5: the late swings of the load and the damper, on the interpolated
 // motion between the accepted steps, against the steady amplitudes of the
-// two-mass system; a note gives how far the motion still is from the steady
-// one. A run stopped before TMax measures nothing.
+// two-mass system. Where one differs, the note names each cause that passes
+// 1 % of the theory, found against the exact motion over the same window:
+// the run's own integration error (with the tolerance Eps) and the free
+// motion not yet died away. A run stopped before TMax measures nothing.
 std::vector<Quantity> measureDamper(const Trajectory &motion, bool completed,
-                                    const DamperParameters &p, double TMax);
+                                    const DamperParameters &p, double TMax, double Eps);
 
 // Half the swing of the points after 'from': (mean of maxima - mean of minima)/2,
 // or nothing without a maximum and a minimum there.

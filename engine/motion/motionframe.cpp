@@ -11,6 +11,8 @@ std::optional<MotionFrame> lastRunFrame(const CaseWindow &window, double t)
     MotionFrame f;
     f.state = motionState(law, t);
     f.t = f.state.t;
+    if (f.t != t)
+        f.requested = t;
     f.damper = law.hasDamper();
     f.scene = scene(sceneSetup(law), f.state);
     return f;
@@ -19,8 +21,10 @@ std::optional<MotionFrame> lastRunFrame(const CaseWindow &window, double t)
 std::string frameJson(const MotionFrame &frame)
 {
     const MotionState &s = frame.state;
-    std::string out = "{\"t\": " + exactNumber(frame.t) + ", \"state\": {\"x\": " + exactNumber(s.x) +
-                      ", \"v\": " + exactNumber(s.v);
+    std::string out = "{\"t\": " + exactNumber(frame.t);
+    if (frame.requested)
+        out += ", \"held\": true, \"requested\": " + exactNumber(*frame.requested);
+    out += ", \"state\": {\"x\": " + exactNumber(s.x) + ", \"v\": " + exactNumber(s.v);
     if (frame.damper)
         out += ", \"y\": " + exactNumber(s.y) + ", \"w\": " + exactNumber(s.w);
     out += "}, \"force\": " + exactNumber(s.force);

@@ -29,7 +29,7 @@ private slots:
         const QTreeWidgetItem *run = table->topLevelItem(0);
         QCOMPARE(run->childCount(), 4);
         QCOMPARE(run->child(0)->text(0), QStringLiteral("Установившаяся амплитуда B"));
-        QCOMPARE(run->child(0)->text(3), QStringLiteral("-19.37 %"));
+        QCOMPARE(run->child(0)->text(3), QStringLiteral("-16.42 %"));
         QCOMPARE(run->child(1)->text(0).trimmed(),
                  QStringLiteral("переходный процесс не затух: свободная часть 24 % от B"));
         QVERIFY(run->child(1)->isFirstColumnSpanned());

@@ -121,8 +121,7 @@ private slots:
             << 4 << QStringList{"b=-0.1", "n=12"} << "B"
             << "колебания нарастают (трение отрицательно): свободная часть";
         QTest::addRow("case 5, slow mode not settled")
-            << 5 << QStringList{"om=2"} << "Y"
-            << "переходный процесс не затух: отклонение от установившегося движения";
+            << 5 << QStringList{"om=2"} << "Y" << "переходный процесс не затух: 166 %";
         QTest::addRow("case 5, quasi-static load") << 5 << QStringList{"om=0.01"} << "X" << "";
         QTest::addRow("case 5, quasi-static damper") << 5 << QStringList{"om=0.01"} << "Y" << "";
         QTest::addRow("case 1, half a period")

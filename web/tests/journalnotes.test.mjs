@@ -16,7 +16,7 @@ test('the journal says why a measurement differs from the theory', async () => {
     trs.map((tr) => ({ text: tr.textContent, cells: tr.cells.length, span: tr.cells[0].colSpan })));
   const b = rows.findIndex((r) => r.text.startsWith('Установившаяся амплитуда B'));
   assert.ok(b > 0);
-  assert.ok(rows[b].text.endsWith('-19.37 %'));
+  assert.ok(rows[b].text.endsWith('-16.42 %'));
   assert.deepEqual(rows[b + 1], { text: 'переходный процесс не затух: свободная часть 24 % от B', cells: 1, span: 4 });
   assert.ok(rows[b + 2].text.startsWith('Резонансная частота'));
   assert.deepEqual(errors, []);
