@@ -1,7 +1,7 @@
 #include "Unit4.h"
 
-#include "forcedmotion.h"
 #include "checkedmath.h"
+#include "forcedmotion.h"
 #include "peakrefinement.h"
 
 #include <algorithm>

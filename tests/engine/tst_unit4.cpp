@@ -170,6 +170,26 @@ private slots:
         QVERIFY(f.w.NeedScale);
     }
 
+    // A response that overflows part way keeps what it drew before the fault,
+    // as every other curve does.
+    void aResponseFaultKeepsWhatWasDrawn()
+    {
+        Case4 f;
+        f.unfocus();
+        f.display();
+        const size_t first = f.ops2.ops().size();
+        f.w.b = 1e-300; // into the old windows: F/(2·w·h) overflows near w = 1
+        f.w.F = 1e300;
+        f.display();
+        QCOMPARE(f.messages.faults.size(), size_t(1));
+        const std::vector<GraphOp> drawn(f.ops2.ops().begin() + long(first), f.ops2.ops().end());
+        QCOMPARE(drawn.size(), size_t(10)); // from 0, on to w = 0.9
+        QCOMPARE(drawn.front().kind, GraphOp::Move);
+        const double h = dampingRate(f.w.b, f.w.M);
+        for (size_t i = 1; i < drawn.size(); ++i)
+            QCOMPARE(drawn[i].y, dampedAmplitude(f.w.F, f.w.K, f.w.M, h, drawn[i].x));
+    }
+
     void negativeForceDrawsTheAmplitude()
     {
         Case4 f;
