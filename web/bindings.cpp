@@ -210,7 +210,17 @@ public:
 
     // The window's data as the companion writes it.
     std::string json(const std::string &caption) { return plotJson(plotDataOf(*m_window, caption)); }
-    std::string csv(const std::string &caption) { return plotCsv(plotDataOf(*m_window, caption)); }
+    // The CSV, or "" after the refusal's box when it is longer than a data
+    // file may be.
+    std::string csv(const std::string &caption)
+    {
+        std::optional<std::string> text = plotCsv(plotDataOf(*m_window, caption), DataFileLimit);
+        if (!text) {
+            m_face.call<void>("error", oversizedDataText(DataFileLimit));
+            return std::string();
+        }
+        return *text;
+    }
     std::string svg(int i) { return viewSvg(*m_window->views().at(size_t(i))); }
 
     // ---- the motion window: the engine's controller, the page only paints ----
@@ -422,6 +432,9 @@ private:
         const bool motion = m_workspace && m_workspace->motionOpen();
         m_workspace = std::make_unique<CaseWorkspace>(std::move(window));
         m_window = &m_workspace->window();
+        // The page emulates extended precision: its displays and previews
+        // have the page's smaller bounds.
+        m_window->setWorkBudget(WorkBudget::Page);
         m_window->setFace(this);
         m_window->setMessageSink(this);
         m_readouts.clear();

@@ -596,7 +596,14 @@ function viewMenu(panel, view, x, y, { keyboard = false } = {}) {
       { text: 'PNG 4×', run: () => savePng(panel, view, 4) },
       { text: 'SVG', run: () => download(`${fileStem(panel)}.svg`, new Blob([panel.engine.svg(view)], { type: 'image/svg+xml' })) },
     ] },
-    { text: 'Сохранить данные…', run: () => download(`${fileStem(panel)}.csv`, new Blob([panel.engine.csv(panel.title)], { type: 'text/csv;charset=utf-8' })) },
+    {
+      text: 'Сохранить данные…',
+      run: () => {
+        // An empty text: the engine refused it in the page's box.
+        const csv = panel.engine.csv(panel.title);
+        if (csv) download(`${fileStem(panel)}.csv`, new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+      },
+    },
     { text: 'Отчёт…', run: () => openReport(panel) },
   ]);
   popup.classList.add('popup');

@@ -201,7 +201,12 @@ bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QStr
 bool GraphMenu::writeData(const QString &path)
 {
     const PlotData data = plotDataOf(m_window.engine(), m_window.windowTitle().toStdString());
-    return saved(saveWhole(path, QByteArray::fromStdString(plotCsv(data))), path);
+    const std::optional<std::string> csv = plotCsv(data, DataFileLimit);
+    if (!csv) {
+        WindowMessages(&m_window).error(oversizedDataText(DataFileLimit));
+        return false;
+    }
+    return saved(saveWhole(path, QByteArray::fromStdString(*csv)), path);
 }
 
 bool GraphMenu::writeReportFile(const QString &path)

@@ -84,7 +84,7 @@ void TChild3::scaleToMotion(double omega0, bool resonant, const ForcedMotion &mo
     // n periods of the slower of the free and the forced oscillation.
     TMax = periodsSpan(std::min(omega0, om), n);
     ImgGraph1.SetFreshWorld(heightWindow(
-        TMax, resonant ? resonantHeight(F, TMax, omega0) : conservativeHeight(motion)));
+        TMax, resonant ? resonantHeight(F, TMax, omega0) : forcedHeight(motion)));
     ImgGraph1.DrawAxes();
     OmMax = omega0 + 2;
     // Topped by the response at the first point drawn past the resonance.
@@ -96,17 +96,6 @@ void TChild3::scaleToMotion(double omega0, bool resonant, const ForcedMotion &mo
 
 void TChild3::drawResponse(TColor c, double omega0)
 {
-    auto R = [&](double w) { return conservativeResponse(F, K, M, w); };
-    ImgGraph2.MoveToXY(0, std::fabs(staticDeflection(F, M, K)));
-    double w = DisplayStep;
-    for (; w < omega0 - 1e-4 && w < OmMax; w += DisplayStep)
-        ImgGraph2.LineToXY(c, 2, w, R(w));
-    // The pen is lifted across the resonance, which the response cannot reach.
-    if (omega0 + DisplayStep < OmMax) {
-        w = omega0 + DisplayStep;
-        ImgGraph2.MoveToXY(w, R(w));
-        w += DisplayStep;
-    }
-    for (; w <= OmMax; w += DisplayStep)
-        ImgGraph2.LineToXY(c, 2, w, R(w));
+    drawPoleResponse(c, omega0, std::fabs(staticDeflection(F, M, K)),
+                     [&](double w) { return conservativeResponse(F, K, M, w); });
 }

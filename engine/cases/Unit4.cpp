@@ -1,5 +1,6 @@
 #include "Unit4.h"
 
+#include "checkedmath.h"
 #include "forcedmotion.h"
 #include "peakrefinement.h"
 
@@ -42,7 +43,11 @@ void TChild4::viewClick()
     if (!checkUnderdamped(h, naturalFrequency(K, M)))
         return;
     RefillIfExhausted();
-    const ForcedMotion motion = dampedForcedMotion(M, K, h, F, om, x0, xx0);
+    // Without friction the motion is the undamped one of case 3, and its
+    // response has a pole at omega0.
+    const bool frictionless = h == 0;
+    const ForcedMotion motion = frictionless ? conservativeForcedMotion(M, K, F, om, x0, xx0)
+                                             : dampedForcedMotion(M, K, h, F, om, x0, xx0);
     const double omega1 = motion.free.omega;
     const double step = displayTimeStep(shortestPeriod(omega1, om));
     if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega1, om), n) : TMax, step,
@@ -56,7 +61,11 @@ void TChild4::viewClick()
     drawTimeCurve(clFuchsia, 1, step, [&](double t) { return motion.position(t); });
     drawTimeCurve(clBlue, 1, step, [&](double t) { return motion.forced.position(t); });
     drawTimeCurve(clGreen, 1, step, [&](double t) { return motion.free.position(t); });
-    drawResponse(c, h);
+    if (frictionless)
+        drawPoleResponse(c, omega1, std::fabs(staticDeflection(F, M, K)),
+                         [&](double w) { return conservativeResponse(F, K, M, w); });
+    else
+        drawResponse(c, h);
 
     const std::vector<Curve> motions = curvesOf(ImgGraph1);
     const std::vector<Curve> responses = curvesOf(ImgGraph2);
@@ -68,7 +77,7 @@ void TChild4::viewClick()
     law->om = om;
     law->omega0 = naturalFrequency(K, M);
     law->TMax = TMax;
-    law->friction = h != 0;
+    law->friction = !frictionless;
     completeLaw(*law);
     RunRecord facts;
     facts.law = std::move(law);
@@ -81,33 +90,44 @@ void TChild4::scaleToMotion(const ForcedMotion &motion)
 {
     // n periods of the slower of the damped free and the forced oscillation.
     TMax = periodsSpan(std::min(motion.free.omega, om), n);
-    ImgGraph1.SetFreshWorld(heightWindow(TMax, dampedHeight(motion)));
+    ImgGraph1.SetFreshWorld(heightWindow(TMax, forcedHeight(motion)));
     ImgGraph1.DrawAxes();
     OmMax = motion.free.omega + 2;
-    // The formula's top falls below the true peak as K/M grows: the peak would be cut off.
-    double top = dampedResponseTop(F, K, M, motion.free.h);
-    const double peak = dampedResponsePeak(F, K, M, motion.free.h).height;
-    if (std::fabs(top) < peak)
-        top = std::copysign(peak, top);
-    ImgGraph2.SetFreshWorld(responseWindow(OmMax, top));
+    ImgGraph2.SetFreshWorld(responseWindow(OmMax, responseTop(motion.free.h)));
     ImgGraph2.DrawAxes();
     NeedScale = false;
 }
 
+double TChild4::responseTop(double h) const
+{
+    // Without friction, case 3's rule: the response a step past the pole.
+    if (h == 0)
+        return conservativeResponse(F, K, M, naturalFrequency(K, M) + DisplayStep);
+    // The formula's top falls below the true peak as K/M grows: the peak would be cut off.
+    const double top = dampedResponseTop(std::fabs(F), K, M, h);
+    const double peak = dampedResponsePeak(F, K, M, h).height;
+    return std::fabs(top) < peak ? std::copysign(peak, top) : top;
+}
+
 void TChild4::drawResponse(TColor c, double h)
 {
-    auto R = [&](double w) { return dampedResponse(F, K, M, h, w); };
-    std::vector<SamplePoint> points{{0, staticDeflection(F, M, K)}};
-    for (double w = DisplayStep; w <= OmMax; w += DisplayStep)
-        points.push_back({w, R(w)});
-    // Without friction the peak is infinite: there is no height to reach.
-    if (h != 0) {
+    auto R = [&](double w) { return dampedAmplitude(F, K, M, h, w); };
+    std::vector<SamplePoint> points{{0, std::fabs(staticDeflection(F, M, K))}};
+    auto draw = [&] {
+        ImgGraph2.MoveToXY(points.front().x, points.front().y);
+        for (size_t i = 1; i < points.size(); ++i)
+            ImgGraph2.LineToXY(c, 2, points[i].x, points[i].y);
+    };
+    try {
+        for (double w = DisplayStep; w <= OmMax; w += DisplayStep)
+            points.push_back({w, R(w)});
         const ResponsePeak peak = dampedResponsePeak(F, K, M, h);
         if (peak.omega > 0)
             refineAcrossPeak(points, R, peak.omega, peak.height);
+    } catch (const ArithmeticFault &) {
+        // Drawn up to the fault, as every other curve.
+        draw();
+        throw;
     }
-
-    ImgGraph2.MoveToXY(points.front().x, points.front().y);
-    for (size_t i = 1; i < points.size(); ++i)
-        ImgGraph2.LineToXY(c, 2, points[i].x, points[i].y);
+    draw();
 }

@@ -25,5 +25,7 @@ public:
 private:
     void FormCreate();
     void scaleToMotion(const ForcedMotion &motion);
+    // The top of the response's window for the damping rate h.
+    double responseTop(double h) const;
     void drawResponse(TColor c, double h);
 };

@@ -87,7 +87,7 @@ void TChild5::viewClick()
     if (!CommitActiveEdit())
         return;
     const double h = 0.1;
-    if (!checkMass(M) || !checkStiffness(K) || !checkFrequency(om))
+    if (!checkMass(M) || !checkStiffness(K) || !checkFrequency(om) || !checkDamper())
         return;
     const double A = damperAmplitude(*this);
     bool completed;
@@ -105,7 +105,33 @@ void TChild5::viewClick()
     }
     recordRun(completed);
     if (!completed)
-        message(Messages::TooManySteps);
+        message(tooManyStepsText());
+}
+
+bool TChild5::checkDamper()
+{
+    // A damper of no mass, or on a spring that pushes away, drives the load
+    // without bound: the run would only fill the step budget.
+    if (!(m > 0)) {
+        message(Messages::BadDamperMass);
+        return false;
+    }
+    if (!(k >= 0)) {
+        message(Messages::BadDamperStiffness);
+        return false;
+    }
+    return true;
+}
+
+void TChild5::setWorkBudget(WorkBudget budget)
+{
+    CaseWindow::setWorkBudget(budget);
+    maxSteps = budget == WorkBudget::Page ? PageStepBudget : DesktopStepBudget;
+}
+
+std::string TChild5::tooManyStepsText() const
+{
+    return workBudget() == WorkBudget::Page ? Messages::tooManyStepsInBrowser(maxSteps) : Messages::TooManySteps;
 }
 
 bool TChild5::integrate(double h, double tolerance)

@@ -9,6 +9,14 @@
 
 #include <memory>
 
+// How many steps one display (or preview) may integrate, by face. Each stored
+// step keeps its state with its derivatives (72 bytes) and four drawing calls
+// (96 bytes). The desktop's million takes about 1.5 s and 170 MB at most; the
+// page's budget keeps a display within about 2 s on a slow machine
+// (bench/RESULTS.md) and 4.2 MB.
+inline constexpr int DesktopStepBudget = 1'000'000;
+inline constexpr int PageStepBudget = 25'000;
+
 class TChild5 : public CaseWindow, public DamperParameters {
 public:
     TChild5();
@@ -43,13 +51,17 @@ public:
     RightHandSides Deriv;
 
     // A display stops after this many steps, so that no input can freeze it.
-    int maxSteps = 1000000;
+    int maxSteps = DesktopStepBudget;
+    // The page's budget of steps is smaller, with its own message.
+    void setWorkBudget(WorkBudget budget) override;
 
 protected:
     void dispatch(Command command) override;
 
 private:
     void FormCreate();
+    // m > 0 and k >= 0, or their message.
+    bool checkDamper();
     // Steps from the initial state up to TMax, drawing both positions; false
     // when the step budget ran out first.
     bool integrate(double h, double tolerance);
@@ -57,6 +69,9 @@ private:
     void keepNode(double t, const State4 &s);
     // Measures this display, the only one the view shows, on its interpolated motion.
     void recordRun(bool completed);
+
+    // The refusal of a display that ran out of steps, in the budget's words.
+    std::string tooManyStepsText() const;
 
     std::shared_ptr<Trajectory> m_motion; // the steps of the display running now
     // The same equations as Deriv, for the derivatives kept at the steps:

@@ -1,6 +1,7 @@
 #include "casewindow.h"
 
 #include "checkedmath.h"
+#include "measurements.h"
 #include "messages.h"
 #include "numbertext.h"
 #include "parameters.h"
@@ -155,17 +156,19 @@ bool CaseWindow::checkUnderdamped(double h, double omega0)
 
 bool CaseWindow::checkTimeSteps(double span, double step)
 {
-    if (fitsStepBudget(span, step))
+    const bool page = m_budget == WorkBudget::Page;
+    if (fitsStepBudget(span, step, page ? PageAxisSteps : MaxAxisSteps))
         return true;
-    message(Messages::LongTimeAxis);
+    message(page ? Messages::longAxisInBrowser("времени", PageAxisSteps) : Messages::LongTimeAxis);
     return false;
 }
 
 bool CaseWindow::checkFrequencySteps(double span)
 {
-    if (fitsStepBudget(span, DisplayStep))
+    const bool page = m_budget == WorkBudget::Page;
+    if (fitsStepBudget(span, DisplayStep, page ? PageAxisSteps : MaxAxisSteps))
         return true;
-    message(Messages::LongFrequencyAxis);
+    message(page ? Messages::longAxisInBrowser("частот", PageAxisSteps) : Messages::LongFrequencyAxis);
     return false;
 }
 
@@ -176,6 +179,12 @@ void CaseWindow::record(TColor colour, std::vector<Quantity> quantities, std::op
     run.colour = colour;
     run.parameters.clear();
     run.quantities = std::move(quantities);
+    // A time axis that ends at or before 0 (n <= 0 when it was set) draws no
+    // curve: say so where the reason would only say that none is there.
+    if (run.law && !(run.law->TMax > 0))
+        for (Quantity &q : run.quantities)
+            if (!q.measured && q.reason == Unsupported::NoCurve)
+                q.reason = Unsupported::NoPeriods;
     run.tuned = tuned;
     for (const auto &[tag, field] : m_fields)
         run.parameters.emplace_back(std::string(parameterName(tag)), *field);

@@ -40,6 +40,11 @@ struct AxisNames {
     std::string vertical;
 };
 
+// How much work one display (or preview) may do, by face: the page emulates
+// extended precision, several times slower than the desktop, and so has
+// smaller bounds, each refused with its own message.
+enum class WorkBudget { Desktop, Page };
+
 // The menu commands of the case windows ("Увеличить" and "Уменьшить": case 5).
 enum class Command { View, Clear, Mas, IncMas, DecMas };
 
@@ -93,6 +98,10 @@ public:
     // The runs drawn since the last clear, measured against the theory.
     const Journal &journal() const { return m_journal; }
 
+    // The face's bounds on a display's work; the desktop's unless set.
+    virtual void setWorkBudget(WorkBudget budget) { m_budget = budget; }
+    WorkBudget workBudget() const { return m_budget; }
+
     void setFace(CaseFace *face) { m_face = face; }
     void setMessageSink(MessageSink *sink) { m_sink = sink; }
     // Paints every view's bound labels with another painter than the
@@ -130,6 +139,7 @@ protected:
 private:
     std::map<int, double *> m_fields;
     Journal m_journal;
+    WorkBudget m_budget = WorkBudget::Desktop;
     CaseFace *m_face;
     MessageSink *m_sink;
 };

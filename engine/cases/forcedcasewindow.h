@@ -47,4 +47,23 @@ protected:
         for (double t = step; t <= TMax; t += step)
             ImgGraph1.LineToXY(c, width, t, x(t));
     }
+
+    // A response without friction, infinite at omega0: from its value at rest,
+    // a point every 0.1 up to just below omega0, the pen lifted across the
+    // pole, and on from omega0 + 0.1 to OmMax.
+    template <class Response>
+    void drawPoleResponse(TColor c, double omega0, double atRest, Response R)
+    {
+        ImgGraph2.MoveToXY(0, atRest);
+        double w = DisplayStep;
+        for (; w < omega0 - 1e-4 && w < OmMax; w += DisplayStep)
+            ImgGraph2.LineToXY(c, 2, w, R(w));
+        if (omega0 + DisplayStep < OmMax) {
+            w = omega0 + DisplayStep;
+            ImgGraph2.MoveToXY(w, R(w));
+            w += DisplayStep;
+        }
+        for (; w <= OmMax; w += DisplayStep)
+            ImgGraph2.LineToXY(c, 2, w, R(w));
+    }
 };

@@ -35,6 +35,7 @@ std::unique_ptr<CaseWindow> scratchCopy(const CaseWindow &window)
     for (int tag : window.tags())
         *copy->fieldOfTag(tag) = *window.fieldOfTag(tag);
     copy->NeedScale = window.NeedScale;
+    copy->setWorkBudget(window.workBudget());
     switch (window.number()) {
     case 1:
         copyColors<TChild1>(window, *copy);

@@ -2,6 +2,7 @@
 
 #include "graphobserver.h"
 #include "messagesink.h"
+#include "numbertext.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ class NoFocus : public CaseFace {
 public:
     std::optional<EditText> activeEdit() const override { return std::nullopt; }
 };
-
-std::string groupedDigits(std::int64_t n)
-{
-    std::string digits = std::to_string(n), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i && (digits.size() - i) % 3 == 0)
-            out += "\u00a0";
-        out += digits[i];
-    }
-    return out;
-}
 
 } // namespace
 

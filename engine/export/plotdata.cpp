@@ -134,7 +134,7 @@ std::string plotJson(const PlotData &data)
     return *plotJson(data, std::string().max_size());
 }
 
-std::string plotCsv(const PlotData &data)
+std::optional<std::string> plotCsv(const PlotData &data, size_t limit)
 {
     // The header comes first and the colours carry no "#": readers that take
     // "#" for a comment (numpy, pandas) read the names and every row.
@@ -153,6 +153,20 @@ std::string plotCsv(const PlotData &data)
             else
                 out += view.name + ",line," + colourText(op.color).substr(1) + "," + std::to_string(op.width) +
                        "," + exactNumber(op.x) + "," + exactNumber(op.y) + "\n";
+            // Stop as soon as the text is too long, before it is built whole.
+            if (out.size() > limit)
+                return std::nullopt;
         }
     return out;
+}
+
+std::string plotCsv(const PlotData &data)
+{
+    return *plotCsv(data, std::string().max_size());
+}
+
+std::string oversizedDataText(size_t limit)
+{
+    return "Данные не сохранены: их текст длиннее " + std::to_string(limit >> 20) +
+           " МБ (больше миллиона строк). Уменьшите число периодов n или число построений.";
 }

@@ -57,3 +57,14 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit);
 // case and each run's colour and parameters, then one row per call, its
 // colour as "rrggbb".
 std::string plotCsv(const PlotData &data);
+// The same, or nothing once the text passes 'limit' bytes.
+std::optional<std::string> plotCsv(const PlotData &data, size_t limit);
+
+// The longest data file a face saves ("Сохранить данные…"), in bytes: about a
+// million rows, as many as a spreadsheet opens. A case 5 run at the
+// desktop's million steps would write four million.
+constexpr size_t DataFileLimit = size_t(64) << 20;
+
+// The refusal of data longer than 'limit' bytes.
+std::string oversizedDataText(size_t limit);
+

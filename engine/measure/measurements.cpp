@@ -130,7 +130,7 @@ std::vector<Quantity> measureFreeMotion(const Curve *x, const FreeMotion &motion
         quantity("T", "Период T", periodOf(maxima), theoryOf([&] { return TwoPi / motion.omega; }),
                  reasonOn(x, Unsupported::FewMaxima)),
         quantity("A", "Амплитуда A", swingAfter(pointsOf(x), 0), std::fabs(motion.A),
-                 reasonOn(x, Unsupported::NoSwing)),
+                 reasonOn(x, Unsupported::NoSwingOnCurve)),
     };
 }
 
@@ -197,9 +197,16 @@ std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
     if (const auto share = theoryOf([&] {
             return std::fabs(motion.free.A) * std::exp(-h * late.from) / std::fabs(motion.forced.B);
         }))
-        noteIfOff(B, (h < 0 ? "колебания нарастают (трение отрицательно): свободная часть "
-                            : "переходный процесс не затух: свободная часть ") +
+        noteIfOff(B, (h < 0    ? "колебания нарастают (трение отрицательно): свободная часть "
+                      : h == 0 ? "без трения свободные колебания не затухают: свободная часть "
+                               : "переходный процесс не затух: свободная часть ") +
                          percent(*share) + " от B");
+    // Without friction the response has a pole at omega0, no top to measure.
+    if (h == 0)
+        return {B,
+                quantity("omega_peak", "Резонансная частота", {}, motion.free.omega,
+                         reasonOn(response, Unsupported::Pole)),
+                quantity("peak", "Высота резонансного пика", {}, {}, reasonOn(response, Unsupported::Pole))};
 
     const auto peak = [&]() -> std::optional<ResponsePeak> {
         try {

@@ -20,7 +20,10 @@ inline constexpr const char *FewMaxima = "меньше двух максимум
 inline constexpr const char *NoSwing = "в последней четверти оси нет максимума и минимума";
 inline constexpr const char *NoMaximum = "нет максимума на графике";
 inline constexpr const char *NoCurve = "нет кривой";
+inline constexpr const char *NoPeriods = "нет кривой: n ≤ 0";
+inline constexpr const char *NoSwingOnCurve = "на графике нет максимума и минимума между концами";
 inline constexpr const char *NoPeak = "резонансного пика нет";
+inline constexpr const char *Pole = "без трения отклик при ω0 бесконечен";
 inline constexpr const char *Stopped = "расчёт остановлен раньше конца оси времени";
 inline constexpr const char *NoForcePeriod = "на оси времени нет целого периода силы";
 } // namespace Unsupported

@@ -67,6 +67,11 @@ double dampedResponse(double F, double K, double M, double h, double w)
     return toDouble(quotient(F, root(detuning * detuning + 4.0L * w * w * h * h)));
 }
 
+double dampedAmplitude(double F, double K, double M, double h, double w)
+{
+    return dampedResponse(std::fabs(F), K, M, h, w);
+}
+
 double dampedResponseTop(double F, double K, double M, double h)
 {
     const long double h2 = (long double)h * h;
@@ -84,14 +89,9 @@ WorldWindow responseWindow(double OmMax, double top)
     return {0, OmMax, 0, top};
 }
 
-double conservativeHeight(const ForcedMotion &m)
+double forcedHeight(const ForcedMotion &m)
 {
     return toDouble(std::fabs((long double)m.free.A) + std::fabs((long double)m.forced.B));
-}
-
-double dampedHeight(const ForcedMotion &m)
-{
-    return toDouble(std::fabs((long double)m.free.A) + m.forced.B);
 }
 
 double resonantHeight(double F, double TMax, double omega0)

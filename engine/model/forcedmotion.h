@@ -44,6 +44,10 @@ double conservativeResponse(double F, double K, double M, double w);
 // The signed response with friction, F/sqrt((K/M - w²)² + 4w²h²).
 double dampedResponse(double F, double K, double M, double h, double w);
 
+// The amplitude of the damped response, |F|/sqrt((K/M - w²)² + 4w²h²): the
+// curve drawn for any sign of F.
+double dampedAmplitude(double F, double K, double M, double h, double w);
+
 // The top of the damped response's window: (F/2/h) / sqrt(h² + (K/M - 2h²)²).
 double dampedResponseTop(double F, double K, double M, double h);
 
@@ -53,11 +57,9 @@ WorldWindow heightWindow(double TMax, double height);
 // The response over [0, OmMax] between 0 and top.
 WorldWindow responseWindow(double OmMax, double top);
 
-// Half the height of x(t)'s window without friction: |A| + |B|.
-double conservativeHeight(const ForcedMotion &m);
-
-// Half the height of x(t)'s window with friction: |A| + B, B with its sign.
-double dampedHeight(const ForcedMotion &m);
+// Half the height of x(t)'s window, with or without friction: |A| + |B|. A
+// negative F is the same force half a period later, and as tall.
+double forcedHeight(const ForcedMotion &m);
 
 // Half the height of the resonant x(t)'s window, F*TMax/(2*omega0), signed like F.
 double resonantHeight(double F, double TMax, double omega0);

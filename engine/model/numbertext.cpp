@@ -78,3 +78,15 @@ std::string formatNumber(const char *format, double value)
             *c = '.';
     return text;
 }
+
+std::string groupedDigits(long long n)
+{
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && digits[i - 1] != '-' && (digits.size() - i) % 3 == 0)
+            out += "\u00a0";
+        out += digits[i];
+    }
+    return out;
+}

@@ -15,3 +15,6 @@ std::optional<double> parseNumber(std::string_view text);
 // printf of one double ("%.1f", "%.17g", ...) with a point as the decimal
 // separator whatever the locale says.
 std::string formatNumber(const char *format, double value);
+
+// A whole number with its thousands parted by no-break spaces: "100 000".
+std::string groupedDigits(long long n);

@@ -9,14 +9,18 @@ constexpr double DisplayStep = 0.1;
 
 constexpr double MaxAxisSteps = 1e6;
 
+// The page emulates extended precision and runs the closed forms several
+// times slower: its axes hold a tenth of the desktop's steps.
+constexpr double PageAxisSteps = 1e5;
+
 // A time curve drawn with fewer points a period than this would alias.
 constexpr double StepsPerPeriod = 12;
 
 // True when an axis of the given span, walked in steps of 'step', needs at most
-// MaxAxisSteps steps. A span that is not a finite number never fits.
-inline bool fitsStepBudget(double span, double step)
+// 'limit' steps. A span that is not a finite number never fits.
+inline bool fitsStepBudget(double span, double step, double limit = MaxAxisSteps)
 {
-    return span / step <= MaxAxisSteps;
+    return span / step <= limit;
 }
 
 // The time step of a display whose fastest oscillation has the given period:

@@ -69,7 +69,7 @@ FrequencySweep::Steady FrequencySweep::steadyAt(double w) const
 {
     Steady s;
     try {
-        if (m_case == 3) {
+        if (m_case == 3 || (m_case == 4 && b == 0)) {
             // The response view lifts its pen within a step of the resonance.
             s.unbounded = std::fabs(w - std::sqrt(K / M)) < DisplayStep;
             if (!s.unbounded)
@@ -130,7 +130,7 @@ std::optional<double> FrequencySweep::response() const
     if (m_case == 3)
         return conservativeResponse(F, K, M, m_omega);
     if (m_case == 4)
-        return dampedResponse(F, K, M, dampingRate(b, M), m_omega);
+        return dampedAmplitude(F, K, M, dampingRate(b, M), m_omega);
     return std::nullopt;
 }
 

@@ -23,11 +23,11 @@ std::vector<CursorMark> cursorMarks(int caseNumber, std::size_t view, const Moti
     if (caseNumber == 1 || caseNumber == 2) {
         marks.push_back({K::Ring, state.x, state.v});
     } else if ((caseNumber == 3 || caseNumber == 4) && law.kind == MotionLaw::Kind::Forced) {
-        // The response curve of case 3 is |B|, of case 4 B signed like F; at
-        // exact resonance case 3 has no point to ring.
+        // The response curves are amplitudes |B|; at exact resonance case 3
+        // has no point to ring.
         const double B = law.forced.B;
         if (std::isfinite(B))
-            marks.push_back({K::Ring, law.om, caseNumber == 3 ? std::fabs(B) : B});
+            marks.push_back({K::Ring, law.om, std::fabs(B)});
     }
     return marks;
 }

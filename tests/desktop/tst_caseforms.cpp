@@ -328,8 +328,10 @@ private slots:
         QVERIFY(!watch.ops().empty());
         QVERIFY(watch.visibleWhileDrawing);
         QVERIFY(!f.w.busyLabel()->isVisible());
-        // and a fault hides it too.
-        f.w.logic().m = 0;
+        // and a fault hides it too: a load pushed past the range of a double
+        // by its spring, at the first step.
+        f.w.logic().K = 10;
+        f.w.logic().x0 = 1e308;
         f.w.incAction()->trigger();
         QCOMPARE(f.messages.faults.size(), size_t(1));
         QVERIFY(!f.w.busyLabel()->isVisible());

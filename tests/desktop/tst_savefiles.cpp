@@ -6,6 +6,7 @@
 #include "Unit2Window.h"
 #include "casefixture.h"
 #include "graphmenu.h"
+#include "plotdata.h"
 #include "savedialog.h"
 
 #include <QDir>
@@ -88,6 +89,30 @@ private slots:
         QTest::addRow("data") << 2 << "old.csv";
         QTest::addRow("report") << 3 << "old.pdf";
     }
+    // Data longer than a data file may be (a million rows and more) is
+    // refused with its box; the file it would have replaced stays as it was.
+    void tooMuchDataIsRefused()
+    {
+        CaseFixture<Child1Window> f;
+        f.set(5, "9000"); // n: over half a million points on each view
+        f.unfocus();
+        f.rescale();
+        QVERIFY(f.messages.texts.empty());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.csv");
+        writeText(path, "the old file\n");
+        QVERIFY(!f.w.graphTools().writeData(path));
+        QCOMPARE(f.messages.texts, Texts{oversizedDataText(DataFileLimit)});
+        QCOMPARE(readBytes(path), QByteArray("the old file\n"));
+        // A smaller run is written.
+        f.messages.texts.clear();
+        f.set(5, "3");
+        f.rescale();
+        QVERIFY(f.w.graphTools().writeData(path));
+        QVERIFY(f.messages.texts.empty());
+        QVERIFY(readBytes(path).startsWith("view,op,colour,width,x,y\n"));
+    }
+
     void aFullDiskLeavesTheOldFile()
     {
         QFETCH(int, what);

@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(m.forced.B, -0.5);
         QCOMPARE(m.free.A, std::sqrt(0.65));
         QCOMPARE(m.free.phi, std::atan(0.125));
-        QVERIFY(near(conservativeHeight(m), 1.306, 5e-4));
+        QVERIFY(near(forcedHeight(m), 1.306, 5e-4));
         QVERIFY(near(conservativeResponse(2.5, 4, 1, 2.1), 6.098, 5e-4));
         QCOMPARE(std::fabs(staticDeflection(2.5, 1, 4)), 0.625);
         QVERIFY(near(m.position(0), 0.3, 1e-15));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(near(m.free.A, 0.9462, 5e-4));
         QVERIFY(near(m.free.phi, 0.1789, 5e-4));
         QVERIFY(near(periodsSpan(m.free.omega, 3), 19.468, 5e-4));
-        QVERIFY(near(dampedHeight(m), 1.0784, 5e-4));
+        QVERIFY(near(forcedHeight(m), 1.0784, 5e-4));
         QVERIFY(near(dampedResponseTop(2, 1, 1, h), 4.396, 5e-4));
         QCOMPARE(staticDeflection(2, 1, 1), 2.0);
         QVERIFY(near(m.position(0), 0.8, 1e-15));

@@ -127,6 +127,18 @@ private slots:
         QTest::addRow("case 1, half a period")
             << 1 << QStringList{"n=0.5"} << "T" << "меньше двух максимумов на графике";
         QTest::addRow("case 1, nothing drawn") << 1 << QStringList{"n=-1"} << "A" << "нет кривой";
+        QTest::addRow("case 1, one period from a turning point: amplitude")
+            << 1 << QStringList{"n=1"} << "A" << "на графике нет максимума и минимума между концами";
+        QTest::addRow("case 2, nothing drawn: why")
+            << 2 << QStringList{"n=-1"} << "T1" << "нет кривой: n ≤ 0";
+        QTest::addRow("case 2, nothing drawn: first maximum")
+            << 2 << QStringList{"n=-1"} << "A" << "нет кривой: n ≤ 0";
+        QTest::addRow("case 4, nothing drawn") << 4 << QStringList{"n=-1"} << "B" << "нет кривой: n ≤ 0";
+        QTest::addRow("case 5, nothing drawn") << 5 << QStringList{"n=-1"} << "X" << "нет кривой: n ≤ 0";
+        QTest::addRow("case 4 without friction: no top")
+            << 4 << QStringList{"b=0", "om=0.5"} << "peak" << "без трения отклик при ω0 бесконечен";
+        QTest::addRow("case 4 without friction: the transient stays")
+            << 4 << QStringList{"b=0", "om=0.5"} << "B" << "без трения свободные колебания не затухают";
     }
 
     void measuredOrExplained()
@@ -320,6 +332,164 @@ private slots:
         assign(d, {"n=6000"});
         d.display();
         QVERIFY(d.messages.texts.size() == 1 && d.w.journal().runs().size() == 1);
+    }
+
+    // F < 0 is the same force half a period later: case 4 draws the same
+    // response amplitude on the same upright axis, its x(t) inside the window
+    // of |A| + |B|, and the journal measures as for |F|.
+    void aNegativeForceIsItsAmplitude_data()
+    {
+        QTest::addColumn<QStringList>("assignments");
+        QTest::addRow("F = -20 from rest") << QStringList{"x0=0", "xx0=0"};
+        QTest::addRow("F = -20, defaults") << QStringList{};
+        QTest::addRow("F = -20, narrow peak") << QStringList{"b=0.02", "K=1.1025"};
+    }
+
+    void aNegativeForceIsItsAmplitude()
+    {
+        QFETCH(QStringList, assignments);
+        CaseDriver<TChild4> negative, positive;
+        assign(negative, assignments + QStringList{"F=-20"});
+        assign(positive, assignments + QStringList{"F=20"});
+        negative.display();
+        positive.display();
+        QVERIFY(negative.messages.texts.empty());
+        const WorldWindow response = negative.w.ImgGraph2.world();
+        QCOMPARE(response, positive.w.ImgGraph2.world());
+        QVERIFY(response.YMin == 0 && response.YMax > 0);
+        const std::vector<GraphOp> drawn = negative.ops2.ops(), mirror = positive.ops2.ops();
+        QCOMPARE(drawn.size(), mirror.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            QCOMPARE(drawn[i].x, mirror[i].x);
+            QCOMPARE(drawn[i].y, mirror[i].y);
+            QVERIFY(drawn[i].y >= 0);
+        }
+
+        const TChild4 &w = negative.w;
+        const ForcedMotion m = dampedForcedMotion(w.M, w.K, dampingRate(w.b, w.M), w.F, w.om, w.x0, w.xx0);
+        const WorldWindow time = w.ImgGraph1.world();
+        QCOMPARE(time.YMax, std::fabs(m.free.A) + std::fabs(m.forced.B));
+        QCOMPARE(time.YMin, -time.YMax);
+        for (const GraphOp &op : linesOf(negative.ops1, clFuchsia)) {
+            QVERIFY(std::fabs(op.y - m.position(op.x)) <= 1e-9 * (1 + std::fabs(op.y)));
+            QVERIFY(std::fabs(op.y) <= time.YMax);
+        }
+
+        // The response's quantities as for |F|; B's theory too (the motion
+        // itself differs where it does not start from rest).
+        for (const char *key : {"omega_peak", "peak"}) {
+            const Quantity *q = quantityOf(negative.w, key), *p = quantityOf(positive.w, key);
+            QVERIFY(q->measured == p->measured && q->theory == p->theory);
+            QCOMPARE(q->note, p->note);
+        }
+        QVERIFY(quantityOf(negative.w, "B")->theory == quantityOf(positive.w, "B")->theory);
+    }
+
+    // Without friction case 4 is the undamped motion of case 3: the same
+    // curves and windows, and the response broken at its pole as case 3
+    // breaks it, with no fault.
+    void noFrictionIsTheUndampedMotion_data()
+    {
+        QTest::addColumn<QStringList>("assignments");
+        QTest::addRow("below the pole") << QStringList{"b=0", "om=0.5"};
+        QTest::addRow("above the pole") << QStringList{"b=0"};
+        QTest::addRow("a negative force") << QStringList{"b=0", "om=0.5", "F=-2"};
+        QTest::addRow("a grid point on the pole") << QStringList{"b=0", "K=0.25"};
+    }
+
+    void noFrictionIsTheUndampedMotion()
+    {
+        QFETCH(QStringList, assignments);
+        CaseDriver<TChild4> d4;
+        assign(d4, assignments);
+        d4.display();
+        QCOMPARE(d4.messages.texts, Texts{});
+        CaseDriver<TChild3> d3;
+        d3.w.M = d4.w.M, d3.w.K = d4.w.K, d3.w.F = d4.w.F, d3.w.om = d4.w.om;
+        d3.w.x0 = d4.w.x0, d3.w.xx0 = d4.w.xx0, d3.w.n = d4.w.n;
+        d3.display();
+        QCOMPARE(d4.w.ImgGraph1.world(), d3.w.ImgGraph1.world());
+        QCOMPARE(d4.w.ImgGraph2.world(), d3.w.ImgGraph2.world());
+        for (const TColor c : {clFuchsia, clBlue, clGreen}) {
+            const std::vector<GraphOp> a = linesOf(d4.ops1, c), b = linesOf(d3.ops1, c);
+            QCOMPARE(a.size(), b.size());
+            for (size_t i = 0; i < a.size(); ++i)
+                QVERIFY(a[i].x == b[i].x && a[i].y == b[i].y);
+        }
+        const std::vector<GraphOp> a = d4.ops2.ops(), b = d3.ops2.ops();
+        QCOMPARE(a.size(), b.size());
+        int lifts = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            QVERIFY(a[i].kind == b[i].kind && a[i].x == b[i].x && a[i].y == b[i].y);
+            lifts += a[i].kind == GraphOp::Move;
+        }
+        QCOMPARE(lifts, 2); // the start, and past the pole
+        QVERIFY(quantityOf(d4.w, "B")->measured);
+    }
+
+    // A display without friction into the windows of an earlier one: its grid
+    // point on the pole (omega0 = 0.5) stopped it with a division by zero.
+    void noFrictionIntoOldWindows()
+    {
+        CaseDriver<TChild4> d;
+        d.display();
+        const size_t first = d.ops2.ops().size();
+        assign(d, {"b=0", "K=0.25"});
+        d.display();
+        QCOMPARE(d.messages.texts, Texts{});
+        QCOMPARE(d.w.journal().runs().size(), size_t(2));
+        const std::vector<GraphOp> run(d.ops2.ops().begin() + long(first), d.ops2.ops().end());
+        const double omega0 = 0.5;
+        int lifts = 0;
+        for (size_t i = 1; i < run.size(); ++i) {
+            QVERIFY(std::fabs(run[i].x - omega0) > 1e-4);
+            QCOMPARE(run[i].y, conservativeResponse(d.w.F, d.w.K, d.w.M, run[i].x));
+            if (run[i].kind == GraphOp::Move) {
+                QVERIFY(run[i - 1].x < omega0 && run[i].x > omega0);
+                ++lifts;
+            }
+        }
+        QCOMPARE(lifts, 1);
+        QVERIFY(run.back().x > 2.8); // on to the old axis' end
+    }
+
+    // The page's axes hold a tenth of the desktop's steps: a display past
+    // them is refused in the page's words before a colour is taken, and the
+    // desktop draws it.
+    void thePageHasShorterAxes_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<QStringList>("assignments");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("case 1, 2000 periods") << 1 << QStringList{"n=2000"}
+                                              << "слишком длинная ось времени для браузера: больше 100\u00a0000 точек";
+        QTest::addRow("case 4, a stiff spring") << 4 << QStringList{"K=2e8", "om=20000"}
+                                                << "слишком длинная ось частот для браузера: больше 100\u00a0000 точек";
+    }
+
+    void thePageHasShorterAxes()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(QStringList, assignments);
+        QFETCH(QString, message);
+        auto check = [&](auto &desktop, auto &page) {
+            page.w.setWorkBudget(WorkBudget::Page);
+            assign(desktop, assignments);
+            assign(page, assignments);
+            desktop.display();
+            page.display();
+            QCOMPARE(desktop.messages.texts, Texts{});
+            QCOMPARE(page.messages.texts, Texts{message.toStdString()});
+            QCOMPARE(page.w.Colors.size(), size_t(4));
+            QVERIFY(lineOps(page.ops1).empty() && page.w.journal().runs().empty());
+        };
+        if (caseNumber == 1) {
+            CaseDriver<TChild1> desktop, page;
+            check(desktop, page);
+        } else {
+            CaseDriver<TChild4> desktop, page;
+            check(desktop, page);
+        }
     }
 
     // The defaults are drawn truly at 0.1 already: their response curves keep

@@ -218,7 +218,7 @@ private slots:
     void aFaultedDisplayEntersNothing()
     {
         CaseDriver<TChild4> f;
-        f.set(6, "0");
+        f.set(7, "0"); // F = 0: the response's window has no height
         f.display();
         QCOMPARE(f.messages.faults.size(), size_t(1));
         QVERIFY(f.w.journal().runs().empty());

@@ -65,6 +65,7 @@ private slots:
         const Texts allowed{Messages::BadInput,     Messages::Redraw,
                             Messages::BadM,         Messages::BadK,
                             Messages::BadOm,        Messages::BadInitial,
+                            Messages::BadDamperMass, Messages::BadDamperStiffness,
                             Messages::Overdamped,   Messages::LongTimeAxis,
                             Messages::LongFrequencyAxis, Messages::TooManySteps,
                             faultText(ArithmeticFault::DivisionByZero),

@@ -1,6 +1,7 @@
 // The forced damped oscillator window.
 
 #include "Unit4.h"
+#include "forcedmotion.h"
 #include "casedriver.h"
 #include "opsutil.h"
 #include "bitmappixels.h"
@@ -117,32 +118,32 @@ private slots:
         QCOMPARE(polylines(f.ops2).size(), size_t(1));
     }
 
-    void noFrictionOnARescalingDisplayIsAFault()
+    void noFrictionOnARescalingDisplayIsDrawn()
     {
         Case4 f;
         f.w.b = 0;
         f.unfocus();
         f.display();
-        QCOMPARE(f.messages.faults.size(), 1);
-
+        QCOMPARE(f.messages.texts, Texts{});
         QCOMPARE(f.w.Colors.size(), size_t(3));
-        QVERIFY(f.w.NeedScale);
-        // TMax, the time window and OmMax were set before the response's top failed.
+        QVERIFY(!f.w.NeedScale);
         QVERIFY(near(f.w.TMax, 3 * 2 * std::numbers::pi / 1, 1e-12));
         QCOMPARE(f.w.ImgGraph1.world().XMax, f.w.TMax);
         QCOMPARE(f.w.OmMax, 3.0);
+        // Topped, as case 3, by the response a step past the pole at 1.
+        QCOMPARE(f.w.ImgGraph2.world().YMax, conservativeResponse(2, 1, 1, 1.0 + 0.1));
         QVERIFY(inkOn(&f.w.ImgGraph1) > 0);
-        QCOMPARE(inkOn(&f.w.ImgGraph2), 0);
+        QVERIFY(inkOn(&f.w.ImgGraph2) > 0);
 
         // Once scaled with friction, no friction is drawn into the old windows.
         f.w.b = 0.5;
-        f.display();
+        f.rescale();
         const WorldWindow w2 = f.w.ImgGraph2.world();
         f.w.b = 0;
         f.display();
 
         QCOMPARE(f.w.ImgGraph2.world(), w2);
-        QCOMPARE(polylines(f.ops2).size(), size_t(2));
+        QCOMPARE(polylines(f.ops2).size(), size_t(3)); // the second broken at the pole
     }
 
     void noFrictionAtExactResonanceFaultsBeforeTheColour()
@@ -169,16 +170,36 @@ private slots:
         QVERIFY(f.w.NeedScale);
     }
 
-    void negativeForceInvertsTheResponse()
+    // A response that overflows part way keeps what it drew before the fault,
+    // as every other curve does.
+    void aResponseFaultKeepsWhatWasDrawn()
+    {
+        Case4 f;
+        f.unfocus();
+        f.display();
+        const size_t first = f.ops2.ops().size();
+        f.w.b = 1e-300; // into the old windows: F/(2·w·h) overflows near w = 1
+        f.w.F = 1e300;
+        f.display();
+        QCOMPARE(f.messages.faults.size(), size_t(1));
+        const std::vector<GraphOp> drawn(f.ops2.ops().begin() + long(first), f.ops2.ops().end());
+        QCOMPARE(drawn.size(), size_t(10)); // from 0, on to w = 0.9
+        QCOMPARE(drawn.front().kind, GraphOp::Move);
+        const double h = dampingRate(f.w.b, f.w.M);
+        for (size_t i = 1; i < drawn.size(); ++i)
+            QCOMPARE(drawn[i].y, dampedAmplitude(f.w.F, f.w.K, f.w.M, h, drawn[i].x));
+    }
+
+    void negativeForceDrawsTheAmplitude()
     {
         Case4 f;
         f.w.F = -2;
         f.unfocus();
         f.display();
         QVERIFY(f.messages.texts.empty());
-        QVERIFY(f.w.ImgGraph2.world().YMax < 0);
+        QVERIFY(f.w.ImgGraph2.world().YMax > 0);
         for (const GraphOp &op : f.ops2.ops())
-            QVERIFY(op.y < 0);
+            QVERIFY(op.y > 0);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "Unit5.h"
 #include "casedriver.h"
+#include "preview.h"
 #include "opsutil.h"
 #include "bitmappixels.h"
 #include "worldprint.h"
@@ -192,6 +193,90 @@ private slots:
         QCOMPARE(f.w.ImgGraph1.bitmap(), before); // nothing erased or drawn
     }
 
+    // A damper of no mass, or on a spring that pushes, drives the motion
+    // without bound until the step budget runs out: refused before the busy
+    // label, the graph or the journal is touched, and so is its preview.
+    void damperRefused_data()
+    {
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("k = -1") << "0.4" << "-1" << qs(Messages::BadDamperStiffness);
+        QTest::addRow("k just below 0") << "0.4" << "-1e-9" << qs(Messages::BadDamperStiffness);
+        QTest::addRow("m = 0") << "0" << "0.4" << qs(Messages::BadDamperMass);
+        QTest::addRow("m = -0.4") << "-0.4" << "0.4" << qs(Messages::BadDamperMass);
+        QTest::addRow("m and k: m only") << "0" << "-1" << qs(Messages::BadDamperMass);
+        QTest::addRow("a light damper is drawn") << "0.01" << "0.4" << QString();
+    }
+    void damperRefused()
+    {
+        QFETCH(QString, m);
+        QFETCH(QString, k);
+        QFETCH(QString, message);
+        struct Watched : Case5 {
+            int shown = 0;
+            void showBusy(bool on) override
+            {
+                shown += on;
+                Case5::showBusy(on);
+            }
+        } f;
+        f.unfocus();
+        f.display();
+        const Bitmap before = f.w.ImgGraph1.bitmap();
+        const size_t calls = f.ops1.ops().size();
+        f.shown = 0;
+        f.set(9, m.toStdString());
+        f.set(10, k.toStdString());
+        const Preview preview = previewDisplay(f.w, {});
+        f.display();
+        if (message.isEmpty()) {
+            QVERIFY(f.messages.texts.empty() && preview.refusal.empty());
+            QCOMPARE(f.w.journal().runs().back().parameters[8].second, m.toDouble());
+            return;
+        }
+        QCOMPARE(f.messages.texts, textsOf(message));
+        QCOMPARE(preview.refusal, message.toStdString());
+        QCOMPARE(f.shown, 0);
+        QCOMPARE(f.w.ImgGraph1.bitmap(), before); // nothing erased or drawn
+        QCOMPARE(f.ops1.ops().size(), calls);
+        QCOMPARE(f.w.journal().runs().back().parameters[8].second, 0.4); // the run before stays
+        // The window's own checks come first.
+        f.messages.texts.clear();
+        f.set(1, "0");
+        f.display();
+        QCOMPARE(f.messages.texts, Texts{Messages::BadM});
+    }
+
+    // The page's budget of steps: a run that the desktop completes stops on
+    // the page at its budget, with the page's message, keeping no more steps
+    // than that; its first steps are the desktop's, and a preview on the page
+    // stops at the same budget.
+    void thePageHasItsOwnStepBudget()
+    {
+        Case5 desktop;
+        desktop.set(5, "4800");
+        desktop.display();
+        QCOMPARE(desktop.messages.texts, Texts{});
+        QVERIFY(desktop.w.journal().runs().back().motion->nodes().size() > size_t(PageStepBudget) + 1);
+
+        Case5 page;
+        page.w.setWorkBudget(WorkBudget::Page);
+        page.set(5, "4800");
+        const Preview preview = previewDisplay(page.w, {});
+        page.display();
+        const std::string text = "слишком много шагов интегрирования для браузера: больше 25\u00a0000";
+        QCOMPARE(page.messages.texts, Texts{text});
+        QCOMPARE(preview.refusal, text);
+        QVERIFY(!page.busy);
+        const RunRecord &run = page.w.journal().runs().back();
+        QCOMPARE(run.motion->nodes().size(), size_t(PageStepBudget) + 1);
+        QCOMPARE(lineOps(page.ops1).size(), size_t(2 * PageStepBudget));
+        const std::vector<GraphOp> &a = page.ops1.ops(), &b = desktop.ops1.ops();
+        for (size_t i = 0; i < a.size(); ++i)
+            QVERIFY(a[i].x == b[i].x && a[i].y == b[i].y);
+    }
+
     void aChangedPeriodCountKeepsTheOldAxis()
     {
         Case5 f;
@@ -253,7 +338,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("erased"); // the view was cleared before the fault
-        QTest::addRow("damper mass 0") << "m" << 0.0 << true;
+        QTest::addRow("a spring force beyond the double range") << "x0" << 1e308 << true;
         QTest::addRow("no force") << "F" << 0.0 << true;
         QTest::addRow("no periods") << "n" << 0.0 << true;
         QTest::addRow("zero amplitude denominator") << "k" << 0.5 << false;
@@ -271,7 +356,9 @@ private slots:
             f.w.b = 0; // and K = M*om^2 while m*om^2 != k
             f.w.M = 1;
         }
-        (name == "m" ? f.w.m : name == "F" ? f.w.F : name == "n" ? f.w.n : f.w.k) = value;
+        if (name == "x0")
+            f.w.K = 10; // (K + k)*x0/M overflows at the first step
+        (name == "x0" ? f.w.x0 : name == "F" ? f.w.F : name == "n" ? f.w.n : f.w.k) = value;
         f.rescale();
         QCOMPARE(f.messages.faults.size(), 1);
 

@@ -81,6 +81,39 @@ async function exploreLatency(motion) {
     await page.close();
   }
 }
+// The heaviest display a typed value can ask for in the page: case 5 run to
+// the page's budget of steps, and cases 1 to 4 just inside the page's 100 000
+// points of their time axis. "Перемасштабировать" through the engine (the
+// integration or the curves drawn into the views' pictures, the journal
+// measured), each on a fresh page, at full speed and with the CPU slowed 4×.
+async function heaviestDisplays() {
+  console.log('heaviest display in the page, "Перемасштабировать" (s)      1×     4× slower');
+  for (const [n, typed] of [[5, { 5: '4800' }], [5, { 1: '0.01', 2: '2000', 5: '100' }], [1, { 5: '1590' }],
+    [2, { 6: '0.001', 5: '1580' }], [3, { 5: '3180' }], [4, { 5: '1540' }]]) {
+    const figures = [];
+    for (const rate of [1, 4]) {
+      const { page } = await openPage(browser, server.url);
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+      figures.push(await page.evaluate(async (n, typed) => {
+        const panel = await window.talvinPage.openCase(n);
+        for (const [tag, text] of Object.entries(typed)) panel.engine.editExit(Number(tag), text);
+        const start = performance.now();
+        panel.engine.run(2);
+        return (performance.now() - start) / 1000;
+      }, n, typed));
+      await page.close();
+    }
+    const what = Object.entries(typed).map(([tag, text]) => `${tag}:${text}`).join(' ');
+    console.log(`  case ${n}, tags ${what.padEnd(30)}${figures.map((f) => f.toFixed(2).padStart(7)).join('')}`);
+  }
+}
+if (process.env.BENCH_PART === 'heavy') {
+  await heaviestDisplays();
+  await browser.close();
+  server.close();
+  process.exit(0);
+}
 await exploreLatency(false);
 await exploreLatency(true);
 if (process.env.BENCH_PART === 'explore') {
@@ -97,6 +130,7 @@ for (let i = 0; i < 7; ++i) {
 }
 loads.sort((a, b) => a - b);
 console.log(`load to first display (case 1, median of 7): ${loads[3].toFixed(0)} ms`);
+await heaviestDisplays();
 
 const native = {};
 const out = execFileSync(process.env.BENCH_TALVIN || 'build/bench/bench_talvin', [

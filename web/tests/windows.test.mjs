@@ -132,7 +132,8 @@ describe('the busy label of case 5', () => {
     const w = '[data-case="5"]';
     await page.waitForSelector(w, { visible: true });
     assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
-    for (const [name, value] of [['omEdit', '0.05'], ['nEdit', '500']]) {
+    // About 18 000 steps: long, and inside the page's budget of 25 000.
+    for (const [name, value] of [['omEdit', '0.05'], ['nEdit', '250']]) {
       await page.click(`${w} [data-name="${name}"]`, { clickCount: 3 });
       await page.keyboard.type(value);
     }
@@ -147,8 +148,9 @@ describe('the busy label of case 5', () => {
     assert.equal((await runsOf(page, 5))[0].parameters.om, 0.05);
     assert.equal((await messageBox(page)).open, false);
 
-    // A fault in the integration: the box, and the label gone.
-    for (const [name, value] of [['nEdit', '3'], ['Editm', '0']]) {
+    // A fault in the integration: the box, and the label gone. The load's
+    // spring force (K + k)·x0/M passes the range of a double at the first step.
+    for (const [name, value] of [['nEdit', '3'], ['KEdit', '10'], ['x0Edit', '1e308']]) {
       await page.click(`${w} [data-name="${name}"]`, { clickCount: 3 });
       await page.keyboard.type(value);
     }
