@@ -19,21 +19,23 @@ function showExplore(panel) {
     panel.motionWindow.show();
   }
   raise(ex.win);
+  // Opened, it takes the focus in its first slider, also from the keyboard.
+  focusWindow(ex.win);
 }
 
 function buildExplore(panel) {
   // Beside the motion window when it is open, so that the setup stays in sight.
   const outer = placeBeside(panel, panel.motionWindow, 380, 120);
   const ex = {};
-  const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
-    { onClose: (w) => {
-      ex.clear();
-      panel.engine.exploreEnd();
-      repaintMotion();
-      panel.win.classList.remove('explored');
-      panel.motionWindow?.win.classList.remove('explored');
-      closeWindow(w);
-    } });
+  const close = (w) => {
+    ex.clear();
+    panel.engine.exploreEnd();
+    repaintMotion();
+    panel.win.classList.remove('explored');
+    panel.motionWindow?.win.classList.remove('explored');
+    closeWindow(w);
+  };
+  const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer }, { onClose: close });
   win.dataset.explore = panel.number;
   client.classList.add('explore-client');
   const rows = document.createElement('div');
@@ -169,6 +171,7 @@ function buildExplore(panel) {
         row.append(label, input, ticks, value, snap);
         rows.appendChild(row);
         sliders[s.tag] = { input, value, snap, ticks, label: s.label, notables: [] };
+        if (!win.firstFocus) win.firstFocus = input;
         // Shift held while dragging snaps to a notable value within reach.
         input.addEventListener('input', (e) => ex.slide(s.tag, Number(input.value), Boolean(e.shiftKey || ex.shift), true));
         input.addEventListener('change', () => ex.place());
@@ -215,6 +218,7 @@ function buildExplore(panel) {
   show.addEventListener('click', ex.display);
   win.addEventListener('keydown', (e) => {
     if (e.key === 'Enter') { e.preventDefault(); ex.display(); }
+    if (e.key === 'Escape') { e.preventDefault(); close(win); }
   });
   return ex;
 }

@@ -163,6 +163,17 @@ function nextWindow(step) {
 
 function setUpKeyboard() {
   let altAlone = false;
+  // Escape closes the innermost thing: an open menu, also one opened by the
+  // mouse while the focus stays in a window, before the window itself.
+  addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || document.querySelector('dialog[open]')) return;
+    const el = document.activeElement;
+    if (el && el.closest('.menubar, .dropdown')) return;
+    if (!document.querySelector('.dropdown.popup, .menu.open')) return;
+    e.preventDefault();
+    e.stopPropagation();
+    closeMenus();
+  }, true);
   addEventListener('keydown', (e) => {
     altAlone = e.key === 'Alt' && !e.repeat;
     if (document.querySelector('dialog[open]')) return;

@@ -15,6 +15,12 @@ const focused = (page) => page.evaluate(() => {
     el.textContent.trim() || el.tagName;
 });
 
+// A right click on a case window's first view, as the mouse opens its menu.
+async function rightClickView(page, number) {
+  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
+  await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
+}
+
 async function press(page, ...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
@@ -141,6 +147,68 @@ describe('the keyboard alone', () => {
     assert.equal(await onScreen(page, '[data-case="1"]'), false);
     // The window in front before it, the main window, has the focus again.
     assert.equal(await focused(page), 'Окна');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a tool window takes the focus, Ctrl+F6 reaches it, Escape closes a menu before a window', async () => {
+    const { page, errors } = await web.open();
+    await page.evaluate(async () => { await window.talvinPage.openCase(4); });
+    await page.click('[data-case="4"] [data-name="MEdit"]');
+    // Shift+F10, Down to "Исследовать…", Enter: the first slider has the focus.
+    await page.keyboard.down('Shift');
+    await press(page, 'F10');
+    await page.keyboard.up('Shift');
+    await press(page, 'ArrowDown', 'ArrowDown');
+    assert.equal(await focused(page), 'Исследовать…');
+    await press(page, 'Enter');
+    await page.waitForSelector('[data-explore="4"]', { visible: true });
+    const inExplore = () => page.evaluate(() =>
+      Boolean(document.activeElement.closest('[data-explore]')) && document.activeElement.type === 'range');
+    assert.equal(await inExplore(), true);
+    // Ctrl+F6 goes round every window and comes back to the sliders.
+    const seen = new Set();
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.down('Control');
+      await press(page, 'F6');
+      await page.keyboard.up('Control');
+      seen.add(await page.evaluate(() => {
+        const w = document.activeElement.closest('.window');
+        return w.dataset.explore ? 'explore' : w.dataset.case ? 'case' : 'main';
+      }));
+    }
+    assert.deepEqual([...seen].sort(), ['case', 'explore', 'main']);
+    assert.equal(await inExplore(), true);
+    // A view's menu opened by the mouse while the focus stays on a slider:
+    // Escape closes the menu, and the sliders stay.
+    await rightClickView(page, 4);
+    await page.waitForSelector('.dropdown.popup', { visible: true });
+    await page.focus('[data-explore="4"] input[type="range"]');
+    await press(page, 'Escape');
+    assert.equal(await page.$('.dropdown.popup'), null);
+    assert.equal(await onScreen(page, '[data-explore="4"]'), true);
+    // Escape again closes the sliders' window.
+    await press(page, 'Escape');
+    assert.equal(await onScreen(page, '[data-explore="4"]'), false);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('Escape over the motion window closes the view menu, not the window', async () => {
+    const { page, errors } = await web.open();
+    await page.evaluate(async () => { await window.talvinPage.openCase(4); });
+    await rightClickView(page, 4);
+    await page.click('.dropdown.popup [data-item="Движение…"]');
+    await page.waitForSelector('[data-motion="4"]', { visible: true });
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('[data-motion]'))), true);
+    await rightClickView(page, 4);
+    await page.waitForSelector('.dropdown.popup', { visible: true });
+    await page.focus('[data-motion="4"] .stage');
+    await press(page, 'Escape');
+    assert.equal(await page.$('.dropdown.popup'), null);
+    assert.equal(await onScreen(page, '[data-motion="4"]'), true);
+    await press(page, 'Escape');
+    assert.equal(await onScreen(page, '[data-motion="4"]'), false);
     assert.deepEqual(errors, []);
     await page.close();
   });
