@@ -230,8 +230,11 @@ void MotionWindow::showState()
         w->setEnabled(run);
     // While the frequency runs, the time slider has nothing to show.
     m_slider->setEnabled(run && !sweep);
-    m_sweepButton->setVisible(FrequencySweep::available(m_controller.caseNumber()));
-    m_rate->setVisible(m_sweepButton->isVisible());
+    // Asked of the case, not of the button, which is not visible before the
+    // window is shown.
+    const bool sweepable = FrequencySweep::available(m_controller.caseNumber());
+    m_sweepButton->setVisible(sweepable);
+    m_rate->setVisible(sweepable);
     m_sweepButton->setEnabled(m_controller.canSweep());
     m_sweepButton->setChecked(sweep != nullptr);
     m_sweepText->setVisible(sweep != nullptr);
