@@ -1061,7 +1061,7 @@ async function main() {
 }
 
 // For the page's tests and benchmarks: the windows and the way to open them.
-window.talvinPage = { openCase, panels, showMotion };
+window.talvinPage = { openCase, panels, showMotion, showExplore };
 
 main().catch((e) => {
   console.error(e);

@@ -172,26 +172,48 @@ bool CaseForm::eventFilter(QObject *watched, QEvent *event)
                           next != menuBar();
         m_leftEdit = exit ? nullptr : edit;
         if (exit)
-            exitLater(edit);
+            exitLater(edit, !m_givingBack);
     }
-    if (edit && event->type() == QEvent::FocusIn && m_leftEdit) {
-        QLineEdit *left = m_leftEdit;
-        m_leftEdit = nullptr;
-        if (left != edit)
-            exitLater(left);
+    if (edit && event->type() == QEvent::FocusIn) {
+        // The focus given back while the window was not active (behind its
+        // box) arrives only now, when the window is active again.
+        const bool givenBack = edit == m_givingBack;
+        if (givenBack)
+            m_givingBack = nullptr;
+        if (m_leftEdit) {
+            QLineEdit *left = m_leftEdit;
+            m_leftEdit = nullptr;
+            if (left != edit)
+                exitLater(left, !givenBack);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CaseForm::exitLater(QLineEdit *edit)
+void CaseForm::exitLater(QLineEdit *edit, bool takesFocus)
 {
     // Handled after the focus change has finished, so the message box and
     // the focus given back never interleave with it.
-    QMetaObject::invokeMethod(this, [this, edit] { EditExit(edit); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, edit, takesFocus] { runExit(edit, takesFocus); }, Qt::QueuedConnection);
 }
 
 void CaseForm::EditExit(QLineEdit *edit)
 {
-    if (!m_workspace->editExit(edit->property("tag").toInt(), edit->text().toStdString()))
-        edit->setFocus();
+    runExit(edit, true);
+}
+
+void CaseForm::runExit(QLineEdit *edit, bool takesFocus)
+{
+    if (!m_workspace->editExit(edit->property("tag").toInt(), edit->text().toStdString()) && takesFocus)
+        giveFocusBack(edit);
+}
+
+void CaseForm::giveFocusBack(QLineEdit *edit)
+{
+    m_givingBack = edit;
+    edit->setFocus();
+    // In an active window the focus has moved (or was there already); in an
+    // inactive one it moves when the window is activated again.
+    if (edit->hasFocus())
+        m_givingBack = nullptr;
 }

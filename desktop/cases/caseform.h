@@ -71,7 +71,10 @@ private:
     // view under the mouse, which never takes the focus from the edits.
     void bindGraphKeys();
     void showGraphMenu(ImgGraphView *view, QPoint globalPosition);
-    void exitLater(QLineEdit *edit);
+    // takesFocus: whether a refusal gives the focus back to this edit.
+    void exitLater(QLineEdit *edit, bool takesFocus);
+    void runExit(QLineEdit *edit, bool takesFocus);
+    void giveFocusBack(QLineEdit *edit);
 
     std::unique_ptr<CaseWorkspace> m_workspace;
     WindowMessages m_messages{this};
@@ -82,4 +85,9 @@ private:
     // The edit left for the menu bar, a menu or another window: the focus may
     // come back to it, or go on to another edit, which is then its exit.
     QPointer<QLineEdit> m_leftEdit;
+    // The refused edit being given the focus back, until it has it. An edit
+    // left for it is read as any edit left, but a refusal there keeps the
+    // focus where it goes: two refused edits would otherwise hand it to each
+    // other, box after box, for ever.
+    QPointer<QLineEdit> m_givingBack;
 };

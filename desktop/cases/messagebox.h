@@ -9,11 +9,20 @@
 
 #include "messagesink.h"
 
+class QMessageBox;
+class QString;
 class QWidget;
 
 // Replaces the boxes with sink for every window (null restores the boxes);
 // returns the previous replacement.
 MessageSink *setMessageSink(MessageSink *sink);
+
+// A box of the error type over parent with one OK button, not yet shown. It
+// has no minimise button, as the platform's own has none: a modal box gone
+// to the task bar took its windows with it and left the program waiting for
+// an answer nobody could give. A window manager that minimises it anyway
+// gets it back at once.
+QMessageBox *errorBox(QWidget *parent, const QString &caption, const QString &text);
 
 // The messages of one window.
 class WindowMessages : public MessageSink {

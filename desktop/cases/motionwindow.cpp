@@ -1,6 +1,7 @@
 #include "motionwindow.h"
 
 #include "caseform.h"
+#include "casetraits.h"
 #include "imggraphview.h"
 #include "qttextpainter.h"
 #include "scenepainter.h"
@@ -210,8 +211,11 @@ void MotionWindow::showState()
         w->setEnabled(run);
     // While the frequency runs, the time slider has nothing to show.
     m_slider->setEnabled(run && !sweep);
-    m_sweepButton->setVisible(FrequencySweep::available(c.caseNumber()));
-    m_rate->setVisible(m_sweepButton->isVisible());
+    // Asked of the case, not of the button, which is not visible before the
+    // window is shown.
+    const bool sweepable = caseTraits(c.caseNumber()).frequencySweep;
+    m_sweepButton->setVisible(sweepable);
+    m_rate->setVisible(sweepable);
     m_sweepButton->setEnabled(c.canSweep());
     m_sweepButton->setChecked(sweep != nullptr);
     // The sweep's ω, or why a view shows no cursor.

@@ -8,6 +8,7 @@
 #include "Unitbeg.h"
 #include "Unitmain.h"
 #include "picture.h"
+#include "savefile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -81,6 +82,7 @@ const std::vector<QWidget *> &CreatedWindows()
 
 int RunTalvin(int argc, char *argv[])
 {
+    failWritesToClosedPipes();
     QApplication app(argc, argv);
     InitApplication();
     CreateWindows();

@@ -8,6 +8,7 @@
 #include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "casefixture.h"
+#include "modalboxsink.h"
 #include "numbertext.h"
 #include "opsutil.h"
 #include "pixels.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include <numbers>
 
@@ -196,6 +198,92 @@ private slots:
             // The focus goes back to the edit that was left.
             QCOMPARE(QApplication::focusWidget(), f.edit(TagK));
         }
+    }
+
+    // A second edit clicked and typed into before the first one's exit has
+    // run (a busy program, or a quick hand), both texts refused: one box
+    // each, the focus back on the first, and the window goes on working. The
+    // boxes move the focus as a modal box does, the window active again
+    // before or after the box returns.
+    void twoRefusedEditsGiveOneBoxEach_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("firstGood");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("secondText");
+        QTest::addColumn<QString>("secondGood");
+        QTest::addColumn<bool>("reactivated");
+        for (const bool reactivated : {true, false}) {
+            const char *when = reactivated ? "active before the box returns" : "active after it";
+            QTest::addRow("letters in M and K, %s", when) << int(TagM) << "x" << "2" << int(TagK) << "y" << "3"
+                                                           << reactivated;
+            QTest::addRow("-inf in b and 1e309 in n, %s", when)
+                << int(Tagb) << "-inf" << "0.5" << int(Tagn) << "1e309" << "4" << reactivated;
+        }
+    }
+    void twoRefusedEditsGiveOneBoxEach()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, firstText);
+        QFETCH(QString, firstGood);
+        QFETCH(int, second);
+        QFETCH(QString, secondText);
+        QFETCH(QString, secondGood);
+        QFETCH(bool, reactivated);
+        Face5 f;
+        ModalBoxSink boxes(&f.w, reactivated);
+        setMessageSink(&boxes);
+        const double firstValue = f.field(first), secondValue = f.field(second);
+        QLineEdit *a = f.edit(first);
+        QLineEdit *b = f.edit(second);
+        const auto typeInto = [](QLineEdit *edit, const QString &text) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        };
+        typeInto(a, firstText);
+        typeInto(b, secondText);
+        QVERIFY(boxes.texts.empty()); // the first exit still waits
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::qWait(100);
+        QVERIFY2(boxes.texts == (Texts{Messages::BadInput, Messages::BadInput}),
+                 qPrintable(QStringLiteral("%1 boxes").arg(boxes.texts.size())));
+        QTRY_COMPARE(QApplication::focusWidget(), a);
+        QCOMPARE(f.field(first), firstValue);
+        QCOMPARE(f.field(second), secondValue);
+        QCOMPARE(a->text(), firstText);
+        QCOMPARE(b->text(), secondText);
+        // Nothing more comes by itself, and both edits can be mended.
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), size_t(2));
+        typeInto(a, firstGood);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(b, secondGood);
+        QTest::mouseClick(a, Qt::LeftButton);
+        QTest::qWait(20);
+        QCOMPARE(boxes.texts.size(), size_t(2));
+        QCOMPARE(f.field(first), firstGood.toDouble());
+        QCOMPARE(f.field(second), secondGood.toDouble());
+        QCOMPARE(QApplication::focusWidget(), a);
+    }
+
+    // The error box cannot go down to the task bar: a modal box there took its
+    // windows along and left the main window waiting for it.
+    void theErrorBoxCannotBeMinimised()
+    {
+        Face1 f;
+        const std::unique_ptr<QMessageBox> box(errorBox(&f.w, QStringLiteral("Ошибка"), QStringLiteral("текст")));
+        QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), qsizetype(1));
+        box->show();
+        box->showMinimized();
+        QTRY_VERIFY(!box->isMinimized());
+        QVERIFY(box->isVisible());
     }
 
     void openingAMenuIsNotAnExit()

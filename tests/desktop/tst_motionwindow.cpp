@@ -31,6 +31,17 @@ MotionWindow *openMotion(F &f, ImgGraphView *view)
     return f.w.graphTools().motionWindow();
 }
 
+// Whether the sweep's button and its rate chooser are on screen as soon as a
+// fresh window of a case opens its motion window, before any display.
+template <class Window>
+std::pair<bool, bool> sweepControlsOnOpening()
+{
+    CaseFixture<Window> f;
+    MotionWindow *m = openMotion(f, f.w.graphViews()[0]);
+    QCoreApplication::processEvents();
+    return {m->sweepButton()->isVisible(), m->rateBox()->isVisible()};
+}
+
 } // namespace
 
 class TestMotionWindow : public QObject {
@@ -189,6 +200,29 @@ private slots:
         f.display();
         MotionWindow *m = openMotion(f, f.w.view1());
         QVERIFY(!m->sweepButton()->isVisible());
+    }
+
+    // The rate is chosen before the first sweep: its chooser shows with the
+    // button, not only after a first ▶.
+    void theRateChooserShowsAtOnce_data()
+    {
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<bool>("sweepable");
+        QTest::addRow("case 1: none") << 1 << false;
+        QTest::addRow("case 3") << 3 << true;
+        QTest::addRow("case 4") << 4 << true;
+        QTest::addRow("case 5") << 5 << true;
+    }
+    void theRateChooserShowsAtOnce()
+    {
+        QFETCH(int, caseNumber);
+        QFETCH(bool, sweepable);
+        const auto [button, rate] = caseNumber == 1   ? sweepControlsOnOpening<Child1Window>()
+                                    : caseNumber == 3 ? sweepControlsOnOpening<Child3Window>()
+                                    : caseNumber == 4 ? sweepControlsOnOpening<Child4Window>()
+                                                      : sweepControlsOnOpening<Child5Window>();
+        QCOMPARE(button, sweepable);
+        QCOMPARE(rate, sweepable);
     }
 
     void theDamperWindowShowsBothMasses()

@@ -97,6 +97,71 @@ private slots:
         QFile::remove(pipe);
     }
 
+    // A reader that leaves the pipe early ("head -c 100") fails that output
+    // as a message and status 2, the companion is not ended by SIGPIPE, and
+    // the outputs after it are still written.
+    void aPipeClosedEarlyIsAFailedWrite()
+    {
+        const QString pipe = file("early.csv");
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QProcess reader;
+        reader.start(QStringLiteral("head"), {"-c", "100", pipe});
+        QVERIFY(reader.waitForStarted());
+        // Far more than a pipe holds, so the writer is still writing when the reader goes.
+        const Result r = plot({"1", "n=500", "--csv", pipe, "--json", file("after.json")});
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(reader.readAllStandardOutput().size(), 100);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.stderrLines,
+                 QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite(pipe.toStdString()))});
+        QCOMPARE(QJsonDocument::fromJson(contents(file("after.json"))).object()["case"].toInt(), 1);
+        QFile::remove(pipe);
+    }
+
+    // A file replaced keeps its mode; a read-only one is refused with the
+    // message, as it was, also for the superuser, who could replace it. (Modes
+    // the owner's rights alone would change: the superuser's rights were
+    // added to the owner's bits.)
+    void aFileKeepsItsModeAndAReadOnlyOneIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::addRow("read-only 0444") << 0444 << false;
+        QTest::addRow("writable 0640") << 0640 << true;
+        QTest::addRow("owner writes but may not read, 0266") << 0266 << true;
+    }
+    void aFileKeepsItsModeAndAReadOnlyOneIsRefused()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+        QTemporaryDir own;
+        const QString path = own.filePath("out.json");
+        const QByteArray name = QFile::encodeName(path);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the old file\n");
+        }
+        QVERIFY(chmod(name.constData(), mode_t(mode)) == 0);
+        const Result r = plot({"1", "--json", path, "--csv", own.filePath("other.csv")});
+        struct stat s {};
+        QVERIFY(stat(name.constData(), &s) == 0);
+        QCOMPARE(int(s.st_mode & 07777), mode);
+        QVERIFY(QFile::exists(own.filePath("other.csv")));
+        QCOMPARE(QDir(own.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 (QStringList{"other.csv", "out.json"}));
+        if (replaced) {
+            QCOMPARE(r.status, 0);
+            QVERIFY(r.stderrLines.isEmpty());
+            QVERIFY(s.st_size > 100);
+        } else {
+            QCOMPARE(r.status, 2);
+            QCOMPARE(r.stderrLines,
+                     QStringList{"talvin-plot: " + QString::fromStdString(Messages::cannotWrite(path.toStdString()))});
+            QCOMPARE(contents(path), QByteArray("the old file\n"));
+        }
+    }
+
     // "-" is standard output, for a pipe.
     void aDashIsStandardOutput()
     {

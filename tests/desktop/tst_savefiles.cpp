@@ -139,6 +139,27 @@ private slots:
         QVERIFY(readBytes(path).size() > 512);
     }
 
+    // A read-only file is refused with the message and stays as it was, also
+    // for the superuser, who could replace it.
+    void aReadOnlyFileIsRefused_data() { aFullDiskLeavesTheOldFile_data(); }
+    void aReadOnlyFileIsRefused()
+    {
+        QFETCH(int, what);
+        QFETCH(QString, name);
+        CaseFixture<Child2Window> f;
+        f.unfocus();
+        f.display();
+        QTemporaryDir own;
+        const QString path = own.filePath(name);
+        writeText(path, "the old file\n");
+        QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        QVERIFY(!write(f, what, path));
+        QCOMPARE(f.messages.texts, Texts{Messages::cannotWrite(path.toStdString())});
+        QCOMPARE(readBytes(path), QByteArray("the old file\n"));
+        QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner);
+        QCOMPARE(QDir(own.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name});
+    }
+
     // A pipe is written into, never replaced by a file. (A named pipe of its
     // own, so that a fault can harm no device of the machine.)
     void aPipeIsWrittenInto()

@@ -1,0 +1,157 @@
+// A random student on a phone with the tool windows open: cases 4 and 5, each
+// with its motion window and its sliders, then taps, drags, keys and typing
+// from a fixed seed, a bounded number of events. The tab must not crash, and
+// no JavaScript error may appear. TALVIN_SESSION_EVENTS and
+// TALVIN_SESSION_SEED run a longer or another session.
+//
+// Not yet in the suite (its name is not *.test.mjs): with seed 31337 the tab
+// still crashes at event 146. Run it with `node --test phonesession.mjs`;
+// renamed to phonesession.test.mjs once the crash is mended.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
+import { openTouchPage } from './student.mjs';
+
+const web = useSiteAndBrowser();
+
+const Phone = { width: 390, height: 844 };
+const Events = Number(process.env.TALVIN_SESSION_EVENTS || 1500);
+const Seed = Number(process.env.TALVIN_SESSION_SEED || 31337);
+
+// A fixed generator (mulberry32): the same session on every machine.
+function generator(seed) {
+  let a = seed >>> 0;
+  const next = () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return { int: (n) => Math.floor(next() * n), pick: (list) => list[Math.floor(next() * list.length)], next };
+}
+
+// Texts a student types, some the windows refuse, some far out of range.
+const Texts = ['1', '0', '-1', '2.5', '0,5', 'abc', '', '1e3', '1e9', '1e300', '-1e300', '1e-300', '-inf', '1e309',
+  '3', '0.01', '100', '-0.5', '7', '50'];
+const Keys = ['Space', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Tab', 'Enter', 'Escape', 'Backspace', 'ArrowUp',
+  'ArrowDown', 'PageUp', 'PageDown'];
+
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// The targets a finger may meet: every visible control and view, with its
+// box in the viewport's pixels.
+const targets = (page) => page.$$eval(
+  'button, input, select, canvas, .menubar > .menu, .dropdown .item, .caption',
+  (els) => els.filter((el) => el.getClientRects().length && !el.closest('[hidden]')).map((el) => {
+    const r = el.getBoundingClientRect();
+    return { kind: el.tagName === 'INPUT' ? el.type : el.tagName.toLowerCase(), x: r.left, y: r.top, width: r.width, height: r.height };
+  }));
+
+// Opens a case window, draws its display, then opens its motion window and
+// its sliders, as the main menu and a view's menu do.
+async function openWithTools(page, n) {
+  await page.evaluate(async (n) => {
+    const panel = await window.talvinPage.openCase(n);
+    panel.win.querySelector('.menubar > [data-menu="Графики"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
+    panel.win.querySelector('[data-item="Отобразить"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
+  }, n);
+  await page.waitForFunction((n) => JSON.parse(window.talvinPage.panels[n].engine.json('')).runs.length === 1, {}, n);
+  await page.evaluate((n) => {
+    const panel = window.talvinPage.panels[n];
+    window.talvinPage.showMotion(panel);
+    window.talvinPage.showExplore(panel);
+  }, n);
+  await page.waitForSelector(`[data-motion="${n}"]`, { visible: true });
+  await page.waitForSelector(`[data-explore="${n}"] input[type="range"]`, { visible: true });
+}
+
+// One act of the student: a tap, a drag, a key, a text typed, a scroll.
+async function act(page, random) {
+  const dialogOpen = await page.$eval('#message', (d) => d.open);
+  if (dialogOpen) {
+    if (random.int(2)) await page.tap('#message .ok');
+    else await page.keyboard.press(random.pick(['Enter', 'Escape', 'Space']));
+    return 'box';
+  }
+  const kind = random.int(10);
+  if (kind <= 2) {
+    // A drag across a control, mostly across the sliders and the views.
+    const all = await targets(page);
+    const sliders = all.filter((t) => t.kind === 'range' || t.kind === 'canvas');
+    const t = random.pick(random.int(4) && sliders.length ? sliders : all);
+    if (!t) return 'none';
+    const x = Math.min(Phone.width - 1, Math.max(0, t.x + random.next() * t.width));
+    const y = Math.min(Phone.height - 1, Math.max(0, t.y + random.next() * t.height));
+    await page.touchscreen.touchStart(x, y);
+    const moves = 1 + random.int(8);
+    for (let i = 1; i <= moves; ++i)
+      await page.touchscreen.touchMove(Math.min(Phone.width - 1, Math.max(0, x + (random.next() - 0.5) * 40 * i)), Math.min(Phone.height - 1, Math.max(0, y + (random.next() - 0.5) * 6)));
+    await page.touchscreen.touchEnd();
+    return 'drag';
+  }
+  if (kind <= 5) {
+    // A tap on a control, or anywhere.
+    const all = await targets(page);
+    const t = random.int(5) ? random.pick(all) : null;
+    const x = t ? t.x + random.next() * t.width : random.next() * Phone.width;
+    const y = t ? t.y + random.next() * t.height : random.next() * Phone.height;
+    if (x < 0 || y < 0 || x >= Phone.width || y >= Phone.height) return 'none';
+    await page.touchscreen.tap(x, y);
+    return 'tap';
+  }
+  if (kind === 6) {
+    const key = random.pick(Keys);
+    if (random.int(4) === 0) {
+      await page.keyboard.down('Shift');
+      await page.keyboard.press(key);
+      await page.keyboard.up('Shift');
+    } else {
+      await page.keyboard.press(key);
+    }
+    return 'key';
+  }
+  if (kind <= 8) {
+    // A text typed into an edit of a case window, over what it holds.
+    const edits = (await targets(page)).filter((t) => t.kind === 'text');
+    const t = random.pick(edits);
+    if (!t || t.y < 0 || t.y + t.height > Phone.height) return 'none';
+    await page.touchscreen.tap(t.x + t.width / 2, t.y + t.height / 2);
+    await page.evaluate(() => document.activeElement?.select?.());
+    await page.keyboard.type(random.pick(Texts));
+    return 'type';
+  }
+  // The page scrolled, as a finger flicks it, to a random height.
+  await page.evaluate((f) => window.scrollTo(0, f * (document.documentElement.scrollHeight - innerHeight)), random.next());
+  return 'scroll';
+}
+
+test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Events} random events (seed ${Seed})`,
+  { timeout: 240000 }, async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone);
+    let crashed = null;
+    page.on('error', (e) => { crashed = e; });
+    // A sideways swipe the page does not take is the browser's "back": the
+    // session would leave the page, which is the browser's act, not the page's.
+    await page.evaluate(() => { document.documentElement.style.overscrollBehavior = 'none'; });
+    await openWithTools(page, 4);
+    await openWithTools(page, 5);
+    const random = generator(Seed);
+    const acts = [];
+    for (let event = 0; event < Events && !crashed; ++event) {
+      try {
+        acts.push(await act(page, random));
+      } catch (e) {
+        // A target that went away under the finger is the session's luck, not a fault.
+        if (crashed || /Target closed|Session closed|crashed/i.test(String(e))) break;
+        acts.push('missed');
+      }
+      if (event % 100 === 99) await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+    }
+    assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
+    // Still alive: a frame is painted and the engine answers.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+    assert.equal(await page.evaluate(() => typeof window.talvinPage.panels[5].engine.json('')), 'string');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
