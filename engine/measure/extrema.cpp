@@ -43,14 +43,20 @@ std::vector<Extremum> minimaOf(const std::vector<WorldPoint> &points)
     return extremaOf(points, [](double a, double b) { return a < b; });
 }
 
-std::optional<Extremum> peakOf(const std::vector<WorldPoint> &points)
+size_t farthestPoint(const std::vector<WorldPoint> &points)
 {
-    if (points.empty())
-        return std::nullopt;
     size_t best = 0;
     for (size_t i = 1; i < points.size(); ++i)
         if (std::fabs(points[i].y) > std::fabs(points[best].y))
             best = i;
+    return best;
+}
+
+std::optional<Extremum> peakOf(const std::vector<WorldPoint> &points)
+{
+    if (points.empty())
+        return std::nullopt;
+    const size_t best = farthestPoint(points);
     if (best == 0 || best + 1 == points.size())
         return Extremum{points[best].x, std::fabs(points[best].y)};
     auto magnitude = [&](size_t i) { return WorldPoint{points[i].x, std::fabs(points[i].y)}; };

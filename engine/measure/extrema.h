@@ -21,6 +21,9 @@ std::vector<Extremum> minimaOf(const std::vector<WorldPoint> &points);
 // The highest |value| of the curve, refined where it lies inside; nothing for
 // an empty curve.
 std::optional<Extremum> peakOf(const std::vector<WorldPoint> &points);
+// The index of the point farthest from the axis (the first of equals); the
+// points must not be empty.
+size_t farthestPoint(const std::vector<WorldPoint> &points);
 
 // Half the swing between the highest and the lowest point with abscissa in
 // [from, to], each refined by the parabola through it and its neighbours

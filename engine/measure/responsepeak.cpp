@@ -1,5 +1,7 @@
 #include "responsepeak.h"
 
+#include "extrema.h"
+
 #include "checkedmath.h"
 
 #include <cmath>
@@ -16,10 +18,7 @@ std::optional<DrawnPeak> drawnPeak(const std::vector<WorldPoint> &points,
 {
     if (points.empty())
         return std::nullopt;
-    size_t best = 0;
-    for (size_t i = 1; i < points.size(); ++i)
-        if (std::fabs(points[i].y) > std::fabs(points[best].y))
-            best = i;
+    const size_t best = farthestPoint(points);
     DrawnPeak peak{points[best].x, std::fabs(points[best].y), {}};
     if (points.size() < 2)
         return peak;

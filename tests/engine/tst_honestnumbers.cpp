@@ -24,15 +24,6 @@
 
 namespace {
 
-template <class W>
-void assign(CaseDriver<W> &d, const QStringList &assignments)
-{
-    for (const QString &a : assignments) {
-        const QStringList nv = a.split('=');
-        d.set(tagOfParameter(nv[0].toStdString()), nv[1].toStdString());
-    }
-}
-
 const Quantity *quantityOf(const CaseWindow &w, const std::string &key)
 {
     for (const Quantity &q : w.journal().runs().back().quantities)

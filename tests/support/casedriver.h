@@ -8,8 +8,10 @@
 #include "casewindow.h"
 #include "graphrecorder.h"
 #include "messages.h"
+#include "parameters.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <map>
@@ -107,3 +109,13 @@ struct CaseDriver : CaseFace {
         return 0xFFFFFFFF;
     }
 };
+
+// Types "NAME=VALUE" texts into their edits and leaves each, as the companion does.
+template <class W>
+void assign(CaseDriver<W> &d, const QStringList &assignments)
+{
+    for (const QString &a : assignments) {
+        const QStringList nv = a.split('=');
+        d.set(tagOfParameter(nv[0].toStdString()), nv[1].toStdString());
+    }
+}
