@@ -8,6 +8,12 @@ void CaseWorkspace::changed()
         m_listener();
 }
 
+void CaseWorkspace::motionChanged()
+{
+    ++m_revision.motion;
+    changed();
+}
+
 void CaseWorkspace::run(Command command)
 {
     endPreview();
@@ -33,8 +39,7 @@ void CaseWorkspace::openMotion()
         m_followPending = m_preview.has_value();
     }
     m_motion->refresh();
-    ++m_revision.motion;
-    changed();
+    motionChanged();
 }
 
 void CaseWorkspace::closeMotion()
@@ -42,8 +47,7 @@ void CaseWorkspace::closeMotion()
     if (!m_motion)
         return;
     m_motion.reset();
-    ++m_revision.motion;
-    changed();
+    motionChanged();
 }
 
 MotionController *CaseWorkspace::motion()
@@ -75,16 +79,14 @@ void CaseWorkspace::motionAct(MotionAct act)
     case MotionAct::PeriodForward: if (c->hasRun()) p.key(MotionKey::PeriodRight); break;
     case MotionAct::ToEnd: if (c->hasRun()) p.key(MotionKey::End); break;
     }
-    ++m_revision.motion;
-    changed();
+    motionChanged();
 }
 
 void CaseWorkspace::setSpeed(int index)
 {
     if (MotionController *c = motion()) {
         c->player().setSpeedIndex(index);
-        ++m_revision.motion;
-        changed();
+        motionChanged();
     }
 }
 
@@ -97,8 +99,7 @@ void CaseWorkspace::chooseRun(int index)
     if (c->previewing() && index == c->chosenEntry())
         return;
     c->choose(index);
-    ++m_revision.motion;
-    changed();
+    motionChanged();
 }
 
 void CaseWorkspace::seekSlider(int position)
@@ -106,8 +107,7 @@ void CaseWorkspace::seekSlider(int position)
     if (MotionController *c = motion()) {
         c->player().pause();
         c->player().seekSlider(position);
-        ++m_revision.motion;
-        changed();
+        motionChanged();
     }
 }
 
@@ -115,8 +115,7 @@ void CaseWorkspace::seek(double t)
 {
     if (MotionController *c = motion()) {
         c->player().seek(t);
-        ++m_revision.motion;
-        changed();
+        motionChanged();
     }
 }
 
@@ -125,8 +124,7 @@ bool CaseWorkspace::dragCursor(std::size_t view, double px)
     MotionController *c = motion();
     if (!c || !c->dragTo(view, px))
         return false;
-    ++m_revision.motion;
-    changed();
+    motionChanged();
     return true;
 }
 
@@ -143,8 +141,7 @@ void CaseWorkspace::setSweep(bool on, int rateIndex)
         c->stopSweep();
         c->player().pause();
     }
-    ++m_revision.motion;
-    changed();
+    motionChanged();
 }
 
 void CaseWorkspace::setSweepRate(int index)
@@ -160,8 +157,7 @@ bool CaseWorkspace::advance(double realSeconds)
     if (!c)
         return false;
     const bool going = c->advance(realSeconds);
-    ++m_revision.motion;
-    changed();
+    motionChanged();
     return going;
 }
 

@@ -95,6 +95,8 @@ public:
 
 private:
     void changed();
+    // The player, the sweep or the run shown changed.
+    void motionChanged();
     void previewNow();
     void endPreview();
 
