@@ -44,10 +44,17 @@ void TChild4::viewClick()
         return;
     RefillIfExhausted();
     // Without friction the motion is the undamped one of case 3, and its
-    // response has a pole at omega0.
+    // response has a pole at omega0; with the force at omega0 itself the forced
+    // part grows without bound, on top of the free oscillation from x0, xx0.
     const bool frictionless = h == 0;
-    const ForcedMotion motion = frictionless ? conservativeForcedMotion(M, K, F, om, x0, xx0)
-                                             : dampedForcedMotion(M, K, h, F, om, x0, xx0);
+    const double omega0 = naturalFrequency(K, M);
+    const bool resonant = frictionless && om == omega0;
+    const ForcedMotion motion = resonant       ? ForcedMotion{{}, freeMotion(M, K, x0, xx0)}
+                                : frictionless ? conservativeForcedMotion(M, K, F, om, x0, xx0)
+                                               : dampedForcedMotion(M, K, h, F, om, x0, xx0);
+    const auto forced = [&](double t) {
+        return resonant ? resonantPosition(F, omega0, t) : motion.forced.position(t);
+    };
     const double omega1 = motion.free.omega;
     const double step = displayTimeStep(shortestPeriod(omega1, om));
     if (!checkAxisSteps(NeedScale ? periodsSpanEstimate(std::min(omega1, om), n) : TMax, step,
@@ -55,11 +62,11 @@ void TChild4::viewClick()
         return;
     const TColor c = PopColor();
     if (NeedScale)
-        scaleToMotion(motion);
+        scaleToMotion(motion, resonant);
 
     redrawTimeAxes();
-    drawTimeCurve(clFuchsia, 1, step, [&](double t) { return motion.position(t); });
-    drawTimeCurve(clBlue, 1, step, [&](double t) { return motion.forced.position(t); });
+    drawTimeCurve(clFuchsia, 1, step, [&](double t) { return motion.free.position(t) + forced(t); });
+    drawTimeCurve(clBlue, 1, step, forced);
     drawTimeCurve(clGreen, 1, step, [&](double t) { return motion.free.position(t); });
     if (frictionless)
         drawPoleResponse(c, omega1, std::fabs(staticDeflection(F, M, K)),
@@ -70,27 +77,34 @@ void TChild4::viewClick()
     const std::vector<Curve> motions = curvesOf(ImgGraph1);
     const std::vector<Curve> responses = curvesOf(ImgGraph2);
     auto law = std::make_shared<MotionLaw>();
-    law->kind = MotionLaw::Kind::Forced;
+    law->kind = resonant ? MotionLaw::Kind::Resonant : MotionLaw::Kind::Forced;
     law->free = motion.free;
     law->forced = motion.forced;
     law->F = F;
     law->om = om;
-    law->omega0 = naturalFrequency(K, M);
+    law->omega0 = omega0;
     law->TMax = TMax;
     law->friction = !frictionless;
     completeLaw(*law);
     RunRecord facts;
     facts.law = std::move(law);
-    record(c, measureDampedForced(lastCurveOf(motions, clFuchsia), lastCurveOf(responses, c),
-                                  motion, F, K, M, TMax, OmMax),
+    record(c,
+           resonant ? measureResonantForced(lastCurveOf(motions, clBlue),
+                                            lastCurveOf(responses, c), F, omega0)
+                    : measureDampedForced(lastCurveOf(motions, clFuchsia),
+                                          lastCurveOf(responses, c), motion, F, K, M, TMax, OmMax),
            {}, std::move(facts));
 }
 
-void TChild4::scaleToMotion(const ForcedMotion &motion)
+void TChild4::scaleToMotion(const ForcedMotion &motion, bool resonant)
 {
     // n periods of the slower of the damped free and the forced oscillation.
     TMax = periodsSpan(std::min(motion.free.omega, om), n);
-    ImgGraph1.SetFreshWorld(heightWindow(TMax, forcedHeight(motion)));
+    // At resonance the forced part's envelope reaches |F|·TMax/(2·omega0) at the end.
+    ImgGraph1.SetFreshWorld(heightWindow(
+        TMax, resonant ? std::fabs(motion.free.A) +
+                             std::fabs(resonantHeight(F, TMax, motion.free.omega))
+                       : forcedHeight(motion)));
     ImgGraph1.DrawAxes();
     OmMax = motion.free.omega + 2;
     ImgGraph2.SetFreshWorld(responseWindow(OmMax, responseTop(motion.free.h)));

@@ -24,7 +24,7 @@ public:
 
 private:
     void FormCreate();
-    void scaleToMotion(const ForcedMotion &motion);
+    void scaleToMotion(const ForcedMotion &motion, bool resonant);
     // The top of the response's window for the damping rate h.
     double responseTop(double h) const;
     void drawResponse(TColor c, double h);

@@ -184,6 +184,27 @@ std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double ome
                      reasonOn(x, Unsupported::FewMaxima))};
 }
 
+namespace {
+
+// Without friction the response has a pole at omega0, no top to measure.
+std::vector<Quantity> poleRows(const Curve *response, double omega0)
+{
+    return {quantity("omega_peak", "Резонансная частота", {}, omega0,
+                     reasonOn(response, Unsupported::Pole)),
+            quantity("peak", "Высота резонансного пика", {}, {}, reasonOn(response, Unsupported::Pole))};
+}
+
+} // namespace
+
+std::vector<Quantity> measureResonantForced(const Curve *forced, const Curve *response, double F,
+                                            double omega0)
+{
+    std::vector<Quantity> rows = measureResonantGrowth(forced, F, omega0);
+    for (Quantity &q : poleRows(response, omega0))
+        rows.push_back(std::move(q));
+    return rows;
+}
+
 std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                                           const ForcedMotion &motion, double F, double K,
                                           double M, double TMax, double OmMax)
@@ -201,12 +222,12 @@ std::vector<Quantity> measureDampedForced(const Curve *x, const Curve *response,
                       : h == 0 ? "без трения свободные колебания не затухают: свободная часть "
                                : "переходный процесс не затух: свободная часть ") +
                          percent(*share) + " от B");
-    // Without friction the response has a pole at omega0, no top to measure.
-    if (h == 0)
-        return {B,
-                quantity("omega_peak", "Резонансная частота", {}, motion.free.omega,
-                         reasonOn(response, Unsupported::Pole)),
-                quantity("peak", "Высота резонансного пика", {}, {}, reasonOn(response, Unsupported::Pole))};
+    if (h == 0) {
+        std::vector<Quantity> rows{B};
+        for (Quantity &q : poleRows(response, motion.free.omega))
+            rows.push_back(std::move(q));
+        return rows;
+    }
 
     const auto peak = [&]() -> std::optional<ResponsePeak> {
         try {

@@ -49,6 +49,11 @@ std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &p
 // against |F|/(2·ω0).
 std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0);
 
+// Case 4 without friction with the force at omega0: the growth of the forced
+// part's envelope, as in case 3, and the response's pole.
+std::vector<Quantity> measureResonantForced(const Curve *forced, const Curve *response, double F,
+                                            double omega0);
+
 // Case 4: half the swing of the full motion over the last whole periods of
 // the force (as many as the last quarter of the axis holds, at least one)
 // against |B|, with the free part's share at the start of that window as the

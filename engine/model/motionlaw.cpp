@@ -29,8 +29,11 @@ Positions positionsAt(const MotionLaw &law, double t)
         return {t == 0 ? law.x0 : law.free.position(t)};
     case MotionLaw::Kind::Forced:
         return {law.free.position(t) + law.forced.position(t)};
-    case MotionLaw::Kind::Resonant:
-        return {resonantPosition(law.F, law.omega0, t)};
+    case MotionLaw::Kind::Resonant: {
+        // Case 4 adds the free oscillation from its entered state; case 3 starts from rest.
+        const double x = resonantPosition(law.F, law.omega0, t);
+        return {law.free.A != 0 ? x + law.free.position(t) : x};
+    }
     case MotionLaw::Kind::Damper:
         if (law.trajectory && !law.trajectory->empty()) {
             const State4 q = law.trajectory->stateAt(t);
@@ -63,6 +66,8 @@ MotionState motionState(const MotionLaw &law, double t)
         const double w0 = law.omega0;
         s.x = positionsAt(law, t).x;
         s.v = law.F / (2 * w0) * (std::sin(w0 * t) + w0 * t * std::cos(w0 * t));
+        if (law.free.A != 0)
+            s.v += law.free.velocity(t);
         break;
     }
     case MotionLaw::Kind::Damper:

@@ -12,6 +12,7 @@
 #include "forcedmotion.h"
 #include "freemotion.h"
 #include "messages.h"
+#include "motionlaw.h"
 #include "opsutil.h"
 #include "parameters.h"
 #include "peakrefinement.h"
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -416,6 +418,63 @@ private slots:
         }
         QCOMPARE(lifts, 2); // the start, and past the pole
         QVERIFY(quantityOf(d4.w, "B")->measured);
+    }
+
+    // Without friction and with the force at omega0 the forced part grows as
+    // in case 3, F·t·sin(omega0·t)/(2·omega0), on top of the free oscillation
+    // from the entered state; it ended in a division by zero.
+    void noFrictionAtResonanceGrows_data()
+    {
+        QTest::addColumn<QStringList>("assignments");
+        QTest::addRow("from the default state") << QStringList{"b=0", "om=1"};
+        QTest::addRow("from rest") << QStringList{"b=0", "om=1", "x0=0"};
+        QTest::addRow("a push, a stiffer spring") << QStringList{"b=0", "K=4", "om=2", "xx0=-1.5"};
+        QTest::addRow("a negative force") << QStringList{"b=0", "om=1", "F=-2"};
+    }
+
+    void noFrictionAtResonanceGrows()
+    {
+        QFETCH(QStringList, assignments);
+        CaseDriver<TChild4> d;
+        assign(d, assignments);
+        d.display();
+        QCOMPARE(d.messages.texts, Texts{});
+        const TChild4 &w = d.w;
+        const double w0 = std::sqrt(w.K / w.M);
+        const auto free = [&](double t) { return w.x0 * std::cos(w0 * t) + w.xx0 / w0 * std::sin(w0 * t); };
+        const auto forced = [&](double t) { return w.F * t * std::sin(w0 * t) / (2 * w0); };
+        const double top = w.ImgGraph1.world().YMax;
+        const struct {
+            TColor colour;
+            std::function<double(double)> exact;
+        } curves[] = {{clFuchsia, [&](double t) { return free(t) + forced(t); }},
+                      {clBlue, forced},
+                      {clGreen, free}};
+        const MotionLaw &law = *w.journal().runs().back().law;
+        for (const auto &c : curves) {
+            const std::vector<GraphOp> line = linesOf(d.ops1, c.colour);
+            QVERIFY(line.size() > 50);
+            for (const GraphOp &op : line) {
+                QVERIFY2(std::fabs(op.y - c.exact(op.x)) < 1e-11 * top, qPrintable(QString::number(op.x)));
+                QVERIFY(std::fabs(op.y) <= top);
+            }
+        }
+        // The player and --frame show the same motion, with its velocity.
+        for (const double t : {0.0, 1.3, w.TMax / 2, w.TMax}) {
+            const MotionState s = motionState(law, t);
+            QVERIFY(std::fabs(s.x - free(t) - forced(t)) < 1e-11 * top);
+            const double v = -w.x0 * w0 * std::sin(w0 * t) + w.xx0 * std::cos(w0 * t) +
+                             w.F / (2 * w0) * (std::sin(w0 * t) + w0 * t * std::cos(w0 * t));
+            QVERIFY(std::fabs(s.v - v) < 1e-10 * top * w0);
+        }
+        // The envelope's growth, measured on the forced part, against |F|/(2·omega0).
+        const Quantity *growth = quantityOf(w, "growth");
+        QVERIFY(growth && growth->measured);
+        QCOMPARE(*growth->theory, std::fabs(w.F) / (2 * w0));
+        QVERIFY2(std::fabs(*growth->measured / *growth->theory - 1) < 0.02, qPrintable(QString::number(*growth->measured)));
+        for (const char *key : {"omega_peak", "peak"})
+            QCOMPARE(quantityOf(w, key)->reason, std::string(Unsupported::Pole));
+        QCOMPARE(polylines(d.ops2).size(), size_t(2)); // broken at the pole
     }
 
     // A display without friction into the windows of an earlier one: its grid

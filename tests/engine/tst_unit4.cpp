@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(polylines(f.ops2).size(), size_t(3)); // the second broken at the pole
     }
 
-    void noFrictionAtExactResonanceFaultsBeforeTheColour()
+    // The force at omega0 without friction is drawn, taking its colour.
+    void noFrictionAtExactResonanceIsDrawn()
     {
         Case4 f;
         f.w.K = 4;
@@ -154,9 +155,10 @@ private slots:
         f.w.b = 0;
         f.unfocus();
         f.display();
-        QCOMPARE(f.messages.faults.size(), 1);
-        QCOMPARE(f.w.Colors.size(), size_t(4));
-        QVERIFY(f.ops1.ops().empty());
+        QCOMPARE(f.messages.texts, Texts{});
+        QCOMPARE(f.w.Colors.size(), size_t(3));
+        QVERIFY(inkOn(&f.w.ImgGraph1) > 0);
+        QVERIFY(inkOn(&f.w.ImgGraph2) > 0);
     }
 
     void zeroForceFaultsAtTheResponseAxes()
