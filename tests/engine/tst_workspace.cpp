@@ -5,6 +5,7 @@
 #include "messagesink.h"
 #include "plotscript.h"
 #include "toolplacement.h"
+#include "windowkeys.h"
 
 #include <QTest>
 
@@ -55,6 +56,10 @@ private slots:
     void cursorOnlyWhereTheRunIsDrawn();
     void toolWindowsOpenOnScreen_data();
     void toolWindowsOpenOnScreen();
+    void escapeClosesTheInnermost_data();
+    void escapeClosesTheInnermost();
+    void ctrlF6VisitsEveryWindow_data();
+    void ctrlF6VisitsEveryWindow();
 };
 
 void TestWorkspace::motionFollowsThePreviewAndTheCommit()
@@ -229,6 +234,50 @@ void TestWorkspace::toolWindowsOpenOnScreen()
     QFETCH(ScreenRect, expected);
     const ScreenRect placed = placeTool(anchor, 300, 520, {0, 0, 1280, 900});
     QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
+}
+
+void TestWorkspace::escapeClosesTheInnermost_data()
+{
+    QTest::addColumn<bool>("menuOpen");
+    QTest::addColumn<bool>("inTool");
+    QTest::addColumn<int>("act");
+    QTest::addRow("a menu over a tool window") << true << true << int(EscapeAct::CloseMenu);
+    QTest::addRow("a menu over the case window") << true << false << int(EscapeAct::CloseMenu);
+    QTest::addRow("a tool window") << false << true << int(EscapeAct::CloseToolWindow);
+    QTest::addRow("the case window stays") << false << false << int(EscapeAct::Nothing);
+}
+
+void TestWorkspace::escapeClosesTheInnermost()
+{
+    QFETCH(bool, menuOpen);
+    QFETCH(bool, inTool);
+    QFETCH(int, act);
+    QCOMPARE(int(escapeAct(menuOpen, inTool)), act);
+}
+
+void TestWorkspace::ctrlF6VisitsEveryWindow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("current"); // -1: no window has the focus
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("next");
+    QTest::addRow("forward") << 3 << 0 << 1 << 1;
+    QTest::addRow("forward past the last") << 3 << 2 << 1 << 0;
+    QTest::addRow("backward past the first") << 3 << 0 << -1 << 2;
+    QTest::addRow("none focused, forward") << 3 << -1 << 1 << 0;
+    QTest::addRow("none focused, backward") << 3 << -1 << -1 << 2;
+    QTest::addRow("one window") << 1 << 0 << 1 << 0;
+}
+
+void TestWorkspace::ctrlF6VisitsEveryWindow()
+{
+    QFETCH(int, count);
+    QFETCH(int, current);
+    QFETCH(int, step);
+    QFETCH(int, next);
+    const std::optional<std::size_t> from =
+        current < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(current));
+    QCOMPARE(int(nextWindow(std::size_t(count), from, step)), next);
 }
 
 QTEST_APPLESS_MAIN(TestWorkspace)
