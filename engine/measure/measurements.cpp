@@ -176,9 +176,13 @@ std::vector<Quantity> measureForcedPart(const Curve *forced, const ForcedPart &p
 std::vector<Quantity> measureResonantGrowth(const Curve *x, double F, double omega0)
 {
     const std::vector<Extremum> maxima = maximaOf(pointsOf(x));
+    // The growing part starts from rest at 0, so its envelope passes through
+    // the origin: the last maximum over its time. There the sine is within
+    // 1/(2(omega0*t)²) of 1, where the first maximum lies well below the
+    // envelope and tilted a slope between maxima by 1.4 %.
     std::optional<double> growth;
     if (maxima.size() >= 2)
-        growth = (maxima.back().x - maxima.front().x) / (maxima.back().t - maxima.front().t);
+        growth = maxima.back().x / maxima.back().t;
     return {quantity("growth", "Скорость роста огибающей F/(2ω0)", growth,
                      theoryOf([&] { return std::fabs(F) / (2 * omega0); }),
                      reasonOn(x, Unsupported::FewMaxima))};

@@ -471,7 +471,7 @@ private slots:
         const Quantity *growth = quantityOf(w, "growth");
         QVERIFY(growth && growth->measured);
         QCOMPARE(*growth->theory, std::fabs(w.F) / (2 * w0));
-        QVERIFY2(std::fabs(*growth->measured / *growth->theory - 1) < 0.02, qPrintable(QString::number(*growth->measured)));
+        QVERIFY2(std::fabs(*growth->measured / *growth->theory - 1) < 0.01, qPrintable(QString::number(*growth->measured)));
         for (const char *key : {"omega_peak", "peak"})
             QCOMPARE(quantityOf(w, key)->reason, std::string(Unsupported::Pole));
         QCOMPARE(polylines(d.ops2).size(), size_t(2)); // broken at the pole
