@@ -126,10 +126,9 @@ void GraphMenu::placeBeside(QWidget *tool, const QWidget *anchor)
     // A tool not yet shown has no frame of its own: it gets the case window's.
     const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
     const QSize size = (tool->testAttribute(Qt::WA_Resized) ? tool->size() : tool->sizeHint()) + frame;
-    const QRect a = anchor->frameGeometry();
-    const QRect screen = m_window.screen()->availableGeometry();
-    const ScreenRect at = placeTool({a.x(), a.y(), a.width(), a.height()}, size.width(), size.height(),
-                                    {screen.x(), screen.y(), screen.width(), screen.height()});
+    const auto rect = [](const QRect &r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
+    const ScreenRect at = placeTool(rect(anchor->frameGeometry()), rect(m_window.frameGeometry()), size.width(),
+                                    size.height(), rect(m_window.screen()->availableGeometry()));
     tool->move(at.x, at.y);
 }
 

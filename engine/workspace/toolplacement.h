@@ -13,3 +13,8 @@ struct ScreenRect {
 // as far right as the screen allows; moved down and left into the screen,
 // and never above or left of its edge even when larger than the screen.
 ScreenRect placeTool(const ScreenRect &anchor, int width, int height, const ScreenRect &screen);
+
+// A tool following another tool window ('anchor') of 'caseWindow': beside the
+// anchor where it leaves the case window clear, else beside the case window.
+ScreenRect placeTool(const ScreenRect &anchor, const ScreenRect &caseWindow, int width, int height,
+                     const ScreenRect &screen);

@@ -233,7 +233,11 @@ private slots:
     {
         CaseFixture<Child5Window> f;
         const QRect screen = f.w.screen()->availableGeometry();
-        f.w.move(screen.right() - f.w.frameGeometry().width() + 1, screen.top());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        const int right = screen.right() - f.w.frameGeometry().width() + 1;
+        f.w.move(right, screen.top());
+        // A window manager moves it in its own time.
+        QTRY_COMPARE(f.w.frameGeometry().x(), right);
         f.display();
         MotionWindow *motion = openMotion(f.w);
         ExploreWindow *explore = openExplore(f.w);

@@ -56,6 +56,8 @@ private slots:
     void cursorOnlyWhereTheRunIsDrawn();
     void toolWindowsOpenOnScreen_data();
     void toolWindowsOpenOnScreen();
+    void secondToolLeavesTheCaseWindowClear_data();
+    void secondToolLeavesTheCaseWindowClear();
     void escapeClosesTheInnermost_data();
     void escapeClosesTheInnermost();
     void ctrlF6VisitsEveryWindow_data();
@@ -233,6 +235,27 @@ void TestWorkspace::toolWindowsOpenOnScreen()
     QFETCH(ScreenRect, anchor);
     QFETCH(ScreenRect, expected);
     const ScreenRect placed = placeTool(anchor, 300, 520, {0, 0, 1280, 900});
+    QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
+}
+
+// The second tool follows the first, but never over the case window.
+void TestWorkspace::secondToolLeavesTheCaseWindowClear_data()
+{
+    QTest::addColumn<ScreenRect>("first");
+    QTest::addColumn<ScreenRect>("expected");
+    // The case window at the screen's right: 747, 0, 533 × 438.
+    QTest::addRow("beside the first, below the case") << ScreenRect{400, 460, 300, 300}
+                                                      << ScreenRect{708, 447, 462, 453};
+    // Right of the first would cover the case window: beside the case window instead.
+    QTest::addRow("the case window at the screen's right") << ScreenRect{437, 0, 300, 520}
+                                                           << ScreenRect{277, 0, 462, 453};
+}
+
+void TestWorkspace::secondToolLeavesTheCaseWindowClear()
+{
+    QFETCH(ScreenRect, first);
+    QFETCH(ScreenRect, expected);
+    const ScreenRect placed = placeTool(first, {747, 0, 533, 438}, 462, 453, {0, 0, 1280, 900});
     QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
 }
 
