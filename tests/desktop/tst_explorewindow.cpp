@@ -10,6 +10,7 @@
 #include "imggraphview.h"
 #include "motionwindow.h"
 #include "parameters.h"
+#include "parametertags.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -106,7 +107,7 @@ private slots:
         CaseFixture<Child4Window> f;
         f.unfocus();
         f.display();
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
         QSlider *slider = explore->sliderOf(b);
@@ -170,7 +171,7 @@ private slots:
         motion->slider()->setValue(200);
         const QImage shown = motion->stage()->grab().toImage();
         ExploreWindow *explore = openExplore(f.w);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->value() + 100);
         QVERIFY(motion->stage()->grab().toImage() != shown);
         explore->slideTo(b, explore->sliderOf(b)->maximum());
@@ -255,7 +256,7 @@ private slots:
         MotionWindow *motion = openMotion(*w);
         ExploreWindow *explore = openExplore(*w);
         QVERIFY(motion && explore);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->value() + 40);
         QVERIFY(motion->controller().previewing());
         QPointer<QWidget> watchMotion(motion), watchExplore(explore);
@@ -269,7 +270,7 @@ private slots:
         CaseFixture<Child4Window> f;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->maximum());
         QCOMPARE(explore->refusalLabel()->text(), QStringLiteral("D>=0"));
         for (ImgGraphView *v : f.w.graphViews())
@@ -282,8 +283,8 @@ private slots:
         CaseFixture<Child5Window> f;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
-        const int k = tagOfParameter("k");
-        const int om = tagOfParameter("om");
+        const int k = Tagk;
+        const int om = Tagom;
         const int was = explore->sliderOf(k)->value();
         f.type(k, QStringLiteral("0,41234"));
         QVERIFY(explore->sliderOf(k)->value() > was);

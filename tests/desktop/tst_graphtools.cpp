@@ -10,6 +10,7 @@
 #include "imggraphview.h"
 #include "journal.h"
 #include "journalwindow.h"
+#include "parametertags.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +134,7 @@ private slots:
         CaseFixture<Child1Window> f;
         f.unfocus();
         f.display();
-        QLineEdit *m = f.edit(1);
+        QLineEdit *m = f.edit(TagM);
         m->setFocus();
         ImgGraphView *view = f.w.view1();
         const PixelPoint start = f.w.logic().ImgGraph1.WorldToPixel(0, 3);
@@ -298,7 +299,7 @@ private slots:
         CaseFixture<Child2Window> f;
         f.unfocus();
         f.display();
-        f.set(6, QStringLiteral("0.3"));
+        f.set(Tagb, QStringLiteral("0.3"));
         f.unfocus();
         f.display();
         const QString path = file(QStringLiteral("report.pdf"));
@@ -317,7 +318,7 @@ private slots:
     void theReportsColumnsKeepApart()
     {
         CaseFixture<Child1Window> f;
-        f.set(5, QStringLiteral("1")); // one period: too few to measure
+        f.set(Tagn, QStringLiteral("1")); // one period: too few to measure
         f.unfocus();
         f.display();
         f.display();

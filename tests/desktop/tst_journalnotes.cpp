@@ -6,7 +6,7 @@
 #include "casefixture.h"
 #include "graphmenu.h"
 #include "journalwindow.h"
-#include "parameters.h"
+#include "parametertags.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,9 +19,9 @@ private slots:
     void theNoteStandsUnderItsQuantity()
     {
         CaseFixture<Child4Window> f;
-        f.set(tagOfParameter("b"), QStringLiteral("0.05"));
-        f.set(tagOfParameter("om"), QStringLiteral("1"));
-        f.set(tagOfParameter("n"), QStringLiteral("12"));
+        f.set(Tagb, QStringLiteral("0.05"));
+        f.set(Tagom, QStringLiteral("1"));
+        f.set(Tagn, QStringLiteral("12"));
         f.unfocus();
         f.display();
         f.w.graphTools().showJournal();
@@ -51,7 +51,7 @@ private slots:
     void unusedParametersAreMarked()
     {
         CaseFixture<Child3Window> f;
-        f.set(tagOfParameter("om"), QStringLiteral("2"));
+        f.set(Tagom, QStringLiteral("2"));
         f.unfocus();
         f.display();
         f.w.graphTools().showJournal();

@@ -10,6 +10,7 @@
 #include "graphmenu.h"
 #include "imggraphview.h"
 #include "motionwindow.h"
+#include "parametertags.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -182,7 +183,7 @@ private slots:
     {
         CaseFixture<Child4Window> f;
         f.display();
-        f.type(2, QStringLiteral("2"));
+        f.type(TagK, QStringLiteral("2"));
         f.display();
         MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
         QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));

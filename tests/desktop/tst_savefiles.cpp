@@ -6,6 +6,7 @@
 #include "Unit2Window.h"
 #include "casefixture.h"
 #include "graphmenu.h"
+#include "parametertags.h"
 #include "plotdata.h"
 #include "savedialog.h"
 
@@ -94,7 +95,7 @@ private slots:
     void tooMuchDataIsRefused()
     {
         CaseFixture<Child1Window> f;
-        f.set(5, "9000"); // n: over half a million points on each view
+        f.set(Tagn, "9000"); // n: over half a million points on each view
         f.unfocus();
         f.rescale();
         QVERIFY(f.messages.texts.empty());
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("the old file\n"));
         // A smaller run is written.
         f.messages.texts.clear();
-        f.set(5, "3");
+        f.set(Tagn, "3");
         f.rescale();
         QVERIFY(f.w.graphTools().writeData(path));
         QVERIFY(f.messages.texts.empty());

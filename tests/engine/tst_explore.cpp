@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "motioncontroller.h"
 #include "numbertext.h"
+#include "parametertags.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
@@ -14,7 +15,6 @@
 #include <QTest>
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom, Tagm, Tagk };
 
 bool sameOps(const std::vector<GraphOp> &a, const std::vector<GraphOp> &b)
 {

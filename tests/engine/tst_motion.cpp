@@ -8,11 +8,12 @@
 #include "Unit5.h"
 #include "casedriver.h"
 #include "dampermodel.h"
+#include "motioncontroller.h"
 #include "motionlaw.h"
 #include "motionplayer.h"
-#include "motioncontroller.h"
-#include "timecursor.h"
+#include "parametertags.h"
 #include "scene.h"
+#include "timecursor.h"
 
 #include <QtTest>
 
@@ -158,20 +159,20 @@ private slots:
         ForcedCaseWindow *w;
         if (unit == 3) {
             f3 = std::make_unique<CaseDriver<TChild3>>();
-            f3->set(8, om.toStdString());
+            f3->set(Tagom, om.toStdString());
             f3->display();
             QVERIFY(f3->messages.texts.empty());
             w = &f3->w;
         } else {
             f4 = std::make_unique<CaseDriver<TChild4>>();
-            f4->set(8, om.toStdString());
+            f4->set(Tagom, om.toStdString());
             f4->display();
             QVERIFY(f4->messages.texts.empty());
             w = &f4->w;
         }
         const MotionLaw &law = lastLaw(*w);
         QCOMPARE(int(law.kind), kind);
-        const double F = *w->fieldOfTag(7), omega = *w->fieldOfTag(8);
+        const double F = *w->fieldOfTag(TagF), omega = *w->fieldOfTag(Tagom);
         const int compared = compareOps(w->ImgGraph1.drawn().ops(), clFuchsia,
                                         [&](double t) { return motionState(law, t).x; }, "x");
         QVERIFY(compared > 50);
@@ -220,8 +221,8 @@ private slots:
         QFETCH(QString, b);
         QFETCH(bool, fromStart);
         CaseDriver<TChild5> f;
-        f.set(8, om.toStdString());
-        f.set(6, b.toStdString());
+        f.set(Tagom, om.toStdString());
+        f.set(Tagb, b.toStdString());
         f.display();
         QVERIFY(f.messages.texts.empty());
         const MotionLaw &law = lastLaw(f.w);
@@ -249,7 +250,7 @@ private slots:
         QVERIFY2(worst < 0.01 * law.swing(),
                  qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing())));
         // The force at every step.
-        QCOMPARE(motionState(law, nodes[5].t).force, f.field(7) * std::cos(f.field(8) * nodes[5].t));
+        QCOMPARE(motionState(law, nodes[5].t).force, f.field(TagF) * std::cos(f.field(Tagom) * nodes[5].t));
     }
 
     // The load (and case 5's damper mass) moves by scale·Δx in the picture,
@@ -399,7 +400,7 @@ private slots:
             if (std::fabs(op.x - 3) < 1e-9 && std::fabs(op.y - response[0].y) < 1e-12)
                 onCurve = true;
         QVERIFY(onCurve);
-        f3.set(8, "2"); // exact resonance: no point to ring
+        f3.set(Tagom, "2"); // exact resonance: no point to ring
         f3.display();
         QVERIFY(cursorMarks(3, 1, lastLaw(f3.w), motionState(lastLaw(f3.w), 1)).empty());
 
