@@ -12,6 +12,7 @@
 #include "savedialog.h"
 #include "savefile.h"
 #include "toolplacement.h"
+#include "viewmenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -65,11 +67,13 @@ GraphMenu::GraphMenu(CaseForm &window) : QObject(&window), m_window(window)
 
 QStringList GraphMenu::pictureFilters()
 {
+    // Every format for a view; the window's picture is a PNG only.
     QStringList filters;
     for (const QString &what : {PictureOfView, PictureOfWindow})
-        for (const int scale : {1, 2, 4})
-            filters << QStringLiteral("%1, PNG %2× (*.png)").arg(what).arg(scale);
-    filters.insert(3, PictureOfView + QStringLiteral(", SVG (*.svg)"));
+        for (const PictureFormat &format : pictureFormats())
+            if (what == PictureOfView || format.suffix == "png")
+                filters << QStringLiteral("%1, %2 (*.%3)")
+                               .arg(what, QString::fromStdString(format.label), QString::fromStdString(format.suffix));
     return filters;
 }
 
@@ -77,15 +81,29 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
-    menu->addAction(QStringLiteral("Движение…"), this, &GraphMenu::showMotion);
-    menu->addAction(QStringLiteral("Исследовать…"), this, &GraphMenu::showExplore);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
-    menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
-    menu->addAction(QStringLiteral("Сохранить данные…"), this, &GraphMenu::saveData);
-    menu->addAction(QStringLiteral("Отчёт…"), this, &GraphMenu::saveReport);
+    for (const ViewMenuEntry &entry : viewMenu()) {
+        if (entry.text.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromStdString(entry.text));
+        action->setObjectName(QString::fromStdString(entry.name));
+        connect(action, &QAction::triggered, this, [this, view, act = entry.act] { run(act, view); });
+    }
     return menu;
+}
+
+void GraphMenu::run(ViewAct act, ImgGraphView *view)
+{
+    switch (act) {
+    case ViewAct::Journal: return showJournal();
+    case ViewAct::Motion: return showMotion();
+    case ViewAct::Explore: return showExplore();
+    case ViewAct::CopyPicture: return copyPicture(view);
+    case ViewAct::SavePicture: return savePicture(view);
+    case ViewAct::SaveData: return saveData();
+    case ViewAct::Report: return saveReport();
+    }
 }
 
 void GraphMenu::showJournal()
@@ -157,17 +175,17 @@ void GraphMenu::copyPicture(ImgGraphView *view)
     QApplication::clipboard()->setImage(viewPicture(*view, 1));
 }
 
-QString GraphMenu::ask(const QString &title, const QStringList &filters, const QString &suffix, QString *filter)
+QString GraphMenu::ask(const QString &title, const QStringList &filters, const QString &name, QString *filter)
 {
     *filter = filters.value(0);
-    const QString path = askSavePath(title, filters, fileName(suffix), filter);
+    const QString path = askSavePath(title, filters, name, filter);
     return path.isEmpty() ? path : SaveDialog::withSuffix(path, SaveDialog::suffixOf(*filter));
 }
 
 void GraphMenu::savePicture(ImgGraphView *view)
 {
     QString filter;
-    const QString path = ask(QStringLiteral("Сохранить рисунок"), pictureFilters(), "png", &filter);
+    const QString path = ask(QStringLiteral("Сохранить рисунок"), pictureFilters(), pictureStem(view) + ".png", &filter);
     if (!path.isEmpty())
         writePicture(view, path, filter);
 }
@@ -175,7 +193,7 @@ void GraphMenu::savePicture(ImgGraphView *view)
 void GraphMenu::saveData()
 {
     QString filter;
-    const QString path = ask(QStringLiteral("Сохранить данные"), {QStringLiteral("Данные CSV (*.csv)")}, "csv", &filter);
+    const QString path = ask(QStringLiteral("Сохранить данные"), {QStringLiteral("Данные CSV (*.csv)")}, caseStem() + ".csv", &filter);
     if (!path.isEmpty())
         writeData(path);
 }
@@ -183,7 +201,7 @@ void GraphMenu::saveData()
 void GraphMenu::saveReport()
 {
     QString filter;
-    const QString path = ask(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, "pdf", &filter);
+    const QString path = ask(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, caseStem() + ".pdf", &filter);
     if (!path.isEmpty())
         writeReportFile(path);
 }
@@ -192,7 +210,10 @@ bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QStr
 {
     if (SaveDialog::suffixOf(filter) == QStringLiteral("svg"))
         return saved(saveWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
-    const int scale = filter.contains(QStringLiteral("4×")) ? 4 : filter.contains(QStringLiteral("2×")) ? 2 : 1;
+    int scale = 1;
+    for (const PictureFormat &format : pictureFormats())
+        if (filter.contains(QString::fromStdString(format.label)))
+            scale = format.scale;
     const QImage picture = filter.startsWith(PictureOfWindow) ? windowPicture(m_window, scale)
                                                               : viewPicture(*view, scale);
     return saved(savePng(path, picture), path);
@@ -215,9 +236,18 @@ bool GraphMenu::writeReportFile(const QString &path)
     return saved(!pdf.isEmpty() && saveWhole(path, pdf), path);
 }
 
-QString GraphMenu::fileName(const QString &suffix) const
+QString GraphMenu::caseStem() const
 {
-    return QStringLiteral("talvin-case%1.%2").arg(m_window.engine().number()).arg(suffix);
+    return QString::fromStdString(caseFileStem(m_window.engine().number()));
+}
+
+QString GraphMenu::pictureStem(const ImgGraphView *view) const
+{
+    const std::vector<ImgGraphView *> &views = m_window.graphViews();
+    const auto at = std::find(views.begin(), views.end(), view);
+    if (at == views.end())
+        return caseStem();
+    return QString::fromStdString(viewFileStem(m_window.engine().number(), size_t(at - views.begin())));
 }
 
 bool GraphMenu::saved(bool ok, const QString &path)

@@ -7,6 +7,7 @@
 #include "journalwindow.h"
 #include "motionwindow.h"
 #include "caseworkspace.h"
+#include "viewmenu.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,15 +65,17 @@ public:
         askSavePath;
 
 private:
-    // Asks with askSavePath; the name gets the suffix of the filter chosen.
-    QString ask(const QString &title, const QStringList &filters, const QString &suffix, QString *filter);
+    void run(ViewAct act, ImgGraphView *view);
+    // Asks with askSavePath, offering 'name'; the answer gets the suffix of the filter chosen.
+    QString ask(const QString &title, const QStringList &filters, const QString &name, QString *filter);
     // The message for a failed write; the folder of a successful one is the
     // next dialog's.
     bool saved(bool ok, const QString &path);
     // Moves a tool window not yet shown beside 'anchor', its frame on the screen.
     void placeBeside(QWidget *tool, const QWidget *anchor);
-    // "talvin-case2.png": the case and the suffix.
-    QString fileName(const QString &suffix) const;
+    // "talvin-case2": the data, the report; "talvin-case2-graph1": a view's picture.
+    QString caseStem() const;
+    QString pictureStem(const ImgGraphView *view) const;
 
     CaseForm &m_window;
     QPointer<JournalWindow> m_journal;

@@ -404,7 +404,7 @@ private slots:
         };
         tools.savePicture(f.w.view1());
         QCOMPARE(asked, GraphMenu::pictureFilters());
-        QCOMPARE(offered, QStringLiteral("talvin-case1.png"));
+        QCOMPARE(offered, QStringLiteral("talvin-case1-graph1.png"));
         QCOMPARE(QImage(path).size(), QSize(840, 840));
 
         tools.askSavePath = [](const QString &, const QStringList &, const QString &, QString *) {
@@ -414,6 +414,31 @@ private slots:
         tools.saveReport();
         QVERIFY(f.messages.texts.empty());
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"chosen.png"});
+    }
+
+    // The names offered: the two views of a window never share one, the
+    // data and the report are the window's.
+    void eachViewOffersItsOwnName()
+    {
+        CaseFixture<Child2Window> f;
+        QStringList offered;
+        f.w.graphTools().askSavePath = [&](const QString &, const QStringList &, const QString &name, QString *) {
+            offered << name;
+            return QString();
+        };
+        auto choose = [&](ImgGraphView *view, const QString &entry) {
+            QMenu *menu = f.w.graphTools().menuFor(view, &f.w);
+            for (QAction *a : menu->actions())
+                if (a->text() == entry)
+                    a->trigger();
+            delete menu;
+        };
+        choose(f.w.view1(), QStringLiteral("Сохранить рисунок…"));
+        choose(f.w.view2(), QStringLiteral("Сохранить рисунок…"));
+        choose(f.w.view2(), QStringLiteral("Сохранить данные…"));
+        choose(f.w.view1(), QStringLiteral("Отчёт…"));
+        QCOMPARE(offered, (QStringList{"talvin-case2-graph1.png", "talvin-case2-graph2.png", "talvin-case2.csv",
+                                       "talvin-case2.pdf"}));
     }
 };
 
