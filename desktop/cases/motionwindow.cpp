@@ -231,7 +231,7 @@ void MotionWindow::showState()
 void MotionWindow::showCursors()
 {
     MotionController &c = *m_workspace.motion();
-    const QColor colour(toRgb(c.colour()));
+    const TColor colour = c.colour();
     for (size_t i = 0; i < m_views.size(); ++i) {
         if (!m_views[i])
             continue;
@@ -246,7 +246,7 @@ void MotionWindow::clearCursors()
     for (const QPointer<ImgGraphView> &view : m_views) {
         if (!view)
             continue;
-        view->setCursorMarks({}, QColor());
+        view->setCursorMarks({}, 0);
         view->setCursorDrag(false);
     }
 }

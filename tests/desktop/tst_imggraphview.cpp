@@ -136,7 +136,7 @@ private slots:
             {{{2, 160}, {60, 140}}, clFuchsia, 1},
         };
         view->setOverlay(preview);
-        view->setCursorMarks(marks, QColor(toRgb(clGreen)));
+        view->setCursorMarks(marks, clGreen);
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QColor green(toRgb(clGreen));
         QCOMPARE(shown, paintedMarks(view->image(), graph, marks, green, preview, 0).convertToFormat(QImage::Format_RGB32));

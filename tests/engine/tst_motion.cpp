@@ -409,6 +409,38 @@ private slots:
         QCOMPARE(cursorMarks(5, 0, lastLaw(f5.w), motionState(lastLaw(f5.w), 3)).size(), size_t(3));
     }
 
+    // The marks as the faces paint them: on the view's pixel centres, the
+    // line across the whole view, each ring a white halo under the run's
+    // colour; a ring far outside stays just outside; no world, no marks.
+    void theCursorAsPrimitives()
+    {
+        TImgGraph graph(210, 170);
+        using K = CursorMark::Kind;
+        const std::vector<CursorMark> marks{{K::TimeLine, 7.3, 0}, {K::Ring, 7.3, 0.4}, {K::Ring, 40, -3}};
+        QVERIFY(cursorScene(graph, marks, clGreen).items.empty());
+        graph.SetWorld(0, 19, -1, 1);
+        const Scene sc = cursorScene(graph, marks, clGreen);
+        QCOMPARE(sc.size.width, 210.0);
+        QCOMPARE(sc.size.height, 170.0);
+        QCOMPARE(sc.items.size(), size_t(5));
+        const PixelPoint at = graph.WorldToPixel(7.3, 0.4);
+        const ScenePrimitive &line = sc.items[0];
+        QCOMPARE(int(line.kind), int(ScenePrimitive::Kind::Line));
+        QCOMPARE(line.points[0].x, at.x + 0.5);
+        QCOMPARE(line.points[0].y, 0.0);
+        QCOMPARE(line.points[1].y, 170.0);
+        QCOMPARE(line.alpha, 200);
+        for (size_t i : {1, 2}) {
+            QCOMPARE(int(sc.items[i].kind), int(ScenePrimitive::Kind::Ellipse));
+            QCOMPARE(sc.items[i].points[0].x, at.x + 0.5 - RingRadius);
+            QCOMPARE(sc.items[i].points[1].y, at.y + 0.5 + RingRadius);
+        }
+        QCOMPARE(sc.items[1].stroke, std::string("#ffffff"));
+        QCOMPARE(sc.items[2].stroke, std::string("#008000"));
+        QCOMPARE(sc.items[4].points[0].x, 220.5 - RingRadius);
+        QCOMPARE(sc.items[4].points[0].y, 180.5 - RingRadius);
+    }
+
     // At the damper's tuning the load stands still while the damper swings;
     // off it both move. The amplitudes are the journal's complex ones.
     void sweepAtTheDampersTuning()
