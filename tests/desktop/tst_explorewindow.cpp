@@ -11,6 +11,7 @@
 #include "motionwindow.h"
 #include "parameters.h"
 #include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ namespace {
 // Chooses an entry of a view's menu as a user does.
 bool choose(CaseForm &w, const QString &text)
 {
-    QMenu *menu = w.graphTools().menuFor(w.graphViews()[0], &w);
+    QMenu *menu = w.graphMenu().menuFor(w.graphViews()[0], &w);
     QAction *entry = nullptr;
     for (QAction *a : menu->actions())
         if (a->text() == text)
@@ -38,12 +39,12 @@ bool choose(CaseForm &w, const QString &text)
 
 ExploreWindow *openExplore(CaseForm &w)
 {
-    return choose(w, QStringLiteral("Исследовать…")) ? w.graphTools().exploreWindow() : nullptr;
+    return choose(w, QStringLiteral("Исследовать…")) ? w.toolWindows().exploreWindow() : nullptr;
 }
 
 MotionWindow *openMotion(CaseForm &w)
 {
-    return choose(w, QStringLiteral("Движение…")) ? w.graphTools().motionWindow() : nullptr;
+    return choose(w, QStringLiteral("Движение…")) ? w.toolWindows().motionWindow() : nullptr;
 }
 
 std::vector<QImage> pictures(CaseForm &w)

@@ -6,11 +6,13 @@
 #include "Unit2Window.h"
 #include "Unit5Window.h"
 #include "casefixture.h"
+#include "exportactions.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
 #include "journal.h"
 #include "journalwindow.h"
 #include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +178,7 @@ private slots:
     void theMenuOfAView()
     {
         CaseFixture<Child2Window> f;
-        QMenu *menu = f.w.graphTools().menuFor(f.w.view2(), &f.w);
+        QMenu *menu = f.w.graphMenu().menuFor(f.w.view2(), &f.w);
         QStringList texts;
         for (QAction *a : menu->actions())
             texts << a->text();
@@ -191,8 +193,8 @@ private slots:
         CaseFixture<Child2Window> f;
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        JournalWindow *journal = f.w.graphTools().journalWindow();
+        f.w.toolWindows().showJournal();
+        JournalWindow *journal = f.w.toolWindows().journalWindow();
         QVERIFY(journal && journal->isVisible());
         QTreeWidget *table = journal->table();
         QCOMPARE(table->topLevelItemCount(), 1);
@@ -215,8 +217,8 @@ private slots:
         CaseFixture<Child5Window> f;
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        JournalWindow *journal = f.w.graphTools().journalWindow();
+        f.w.toolWindows().showJournal();
+        JournalWindow *journal = f.w.toolWindows().journalWindow();
         QVERIFY(QTest::qWaitForWindowExposed(journal));
         QTreeWidget *table = journal->table();
         QTreeWidgetItem *head = table->topLevelItem(0);
@@ -250,7 +252,7 @@ private slots:
         f.unfocus();
         f.display();
         const QString path = file(QStringLiteral("picture.png"));
-        QVERIFY(f.w.graphTools().writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[filter]));
+        QVERIFY(f.w.exports().writePicture(f.w.view1(), path, ExportActions::pictureFilters()[filter]));
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
         const QImage exact = (wholeWindow ? f.w.grab().toImage() : f.w.view1()->image())
                                  .convertToFormat(QImage::Format_RGB32);
@@ -270,7 +272,7 @@ private slots:
         f.display();
         f.display();
         const QString path = file(QStringLiteral("view.svg"));
-        QVERIFY(f.w.graphTools().writePicture(f.w.view2(), path, GraphMenu::pictureFilters()[3]));
+        QVERIFY(f.w.exports().writePicture(f.w.view2(), path, ExportActions::pictureFilters()[3]));
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&svg);
@@ -303,7 +305,7 @@ private slots:
         f.unfocus();
         f.display();
         const QString path = file(QStringLiteral("report.pdf"));
-        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QVERIFY(f.w.exports().writeReportFile(path));
         const PdfText pdf = readPdf(path);
         QCOMPARE(pdf.pages, 1);
         QVERIFY(pdf.text.contains(f.w.windowTitle()));
@@ -323,7 +325,7 @@ private slots:
         f.display();
         f.display();
         const QString path = file(QStringLiteral("few.pdf"));
-        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QVERIFY(f.w.exports().writeReportFile(path));
         QProcess bbox;
         bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         QVERIFY(bbox.waitForFinished());
@@ -373,9 +375,9 @@ private slots:
         f.unfocus();
         f.display();
         const QString path = QStringLiteral("/nonexistent-folder/file");
-        GraphMenu &tools = f.w.graphTools();
-        const bool ok = what == 0   ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[0])
-                        : what == 1 ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[3])
+        ExportActions &tools = f.w.exports();
+        const bool ok = what == 0   ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[0])
+                        : what == 1 ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[3])
                         : what == 2 ? tools.writeData(path)
                                     : tools.writeReportFile(path);
         QVERIFY(!ok);
@@ -390,7 +392,7 @@ private slots:
         CaseFixture<Child1Window> f;
         f.unfocus();
         f.display();
-        GraphMenu &tools = f.w.graphTools();
+        ExportActions &tools = f.w.exports();
         QTemporaryDir own;
         const QString path = own.filePath(QStringLiteral("chosen.png"));
         QStringList asked;
@@ -403,7 +405,7 @@ private slots:
             return path;
         };
         tools.savePicture(f.w.view1());
-        QCOMPARE(asked, GraphMenu::pictureFilters());
+        QCOMPARE(asked, ExportActions::pictureFilters());
         QCOMPARE(offered, QStringLiteral("talvin-case1-graph1.png"));
         QCOMPARE(QImage(path).size(), QSize(840, 840));
 
@@ -422,12 +424,12 @@ private slots:
     {
         CaseFixture<Child2Window> f;
         QStringList offered;
-        f.w.graphTools().askSavePath = [&](const QString &, const QStringList &, const QString &name, QString *) {
+        f.w.exports().askSavePath = [&](const QString &, const QStringList &, const QString &name, QString *) {
             offered << name;
             return QString();
         };
         auto choose = [&](ImgGraphView *view, const QString &entry) {
-            QMenu *menu = f.w.graphTools().menuFor(view, &f.w);
+            QMenu *menu = f.w.graphMenu().menuFor(view, &f.w);
             for (QAction *a : menu->actions())
                 if (a->text() == entry)
                     a->trigger();

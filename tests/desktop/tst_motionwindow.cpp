@@ -11,6 +11,7 @@
 #include "imggraphview.h"
 #include "motionwindow.h"
 #include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,12 +25,12 @@ namespace {
 template <class F>
 MotionWindow *openMotion(F &f, ImgGraphView *view)
 {
-    QMenu *menu = f.w.graphTools().menuFor(view, &f.w);
+    QMenu *menu = f.w.graphMenu().menuFor(view, &f.w);
     for (QAction *a : menu->actions())
         if (a->text() == QStringLiteral("Движение…"))
             a->trigger();
     delete menu;
-    return f.w.graphTools().motionWindow();
+    return f.w.toolWindows().motionWindow();
 }
 
 // Whether the sweep's button and its rate chooser are on screen as soon as a
