@@ -49,5 +49,3 @@ std::string pictureFileName(int caseNumber, std::size_t view, const PictureForma
     const std::string scale = format.scale > 0 ? "-" + std::to_string(format.scale) + "x" : "";
     return viewFileStem(caseNumber, view) + scale + "." + format.suffix;
 }
-
-const char *const NoRunsText = "Построений нет";

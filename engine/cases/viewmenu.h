@@ -12,7 +12,7 @@ enum class ViewAct { Journal, Motion, Explore, CopyPicture, SavePicture, SaveDat
 struct ViewMenuEntry {
     std::string text; // empty: a separator
     std::string name; // the entry's name, for the faces' tests and bindings
-    ViewAct act = ViewAct::Journal;
+    ViewAct act = ViewAct::Journal; // a separator's means nothing
 };
 
 // The entries in order: the tool windows, a separator, what to take away.
@@ -43,4 +43,4 @@ std::string pictureFileName(int caseNumber, std::size_t view, const PictureForma
 
 // The one line of a journal without runs, in its table and in the motion
 // window's chooser.
-extern const char *const NoRunsText;
+inline constexpr const char *NoRunsText = "Построений нет";
