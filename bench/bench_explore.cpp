@@ -10,10 +10,10 @@
 #include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "countingsink.h"
-#include "graphmenu.h"
-#include "motionwindow.h"
 #include "imggraphview.h"
+#include "motionwindow.h"
 #include "parameters.h"
+#include "toolwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,9 +34,9 @@ void measure(int number, const char *parameter, bool motion)
     w.show();
     w.viewAction()->trigger();
     if (motion)
-        w.graphTools().showMotion();
-    w.graphTools().showExplore();
-    ExploreWindow *explore = w.graphTools().exploreWindow();
+        w.toolWindows().showMotion();
+    w.toolWindows().showExplore();
+    ExploreWindow *explore = w.toolWindows().exploreWindow();
     QSlider *slider = explore->sliderOf(tagOfParameter(parameter));
     const int start = slider->value();
     std::vector<double> us;
@@ -49,7 +49,7 @@ void measure(int number, const char *parameter, bool motion)
         for (ImgGraphView *view : w.graphViews())
             view->repaint();
         if (motion)
-            w.graphTools().motionWindow()->repaint();
+            w.toolWindows().motionWindow()->repaint();
         us.push_back(timer.nsecsElapsed() / 1000.0);
     }
     std::sort(us.begin(), us.end());

@@ -1,10 +1,12 @@
 #include "caseform.h"
 
 #include "casemenu.h"
+#include "exportactions.h"
 #include "fonts.h"
 #include "graphmenu.h"
-#include "picture.h"
 #include "imggraphview.h"
+#include "picture.h"
+#include "toolwindows.h"
 #include "windowplacement.h"
 
 #include <QApplication>
@@ -84,7 +86,9 @@ void CaseForm::attach(std::unique_ptr<CaseWindow> logic, const std::vector<ImgGr
     engine.setMessageSink(&m_messages);
     const std::vector<TImgGraph *> graphs = engine.views();
     m_views = views;
-    m_tools = new GraphMenu(*this);
+    m_tools = new ToolWindows(*this);
+    m_exports = new ExportActions(*this);
+    m_graphMenu = new GraphMenu(*m_tools, *m_exports, this);
     m_workspace->setListener([this] { m_tools->refresh(); });
     for (size_t i = 0; i < views.size() && i < graphs.size(); ++i) {
         ImgGraphView *view = views[i];
@@ -126,7 +130,7 @@ void CaseForm::showGraphMenu(ImgGraphView *view, QPoint globalPosition)
 {
     // The menu takes the mouse, and the view sees no leaving: the readout goes now.
     view->hideReadout();
-    m_tools->menuFor(view, this)->popup(globalPosition);
+    m_graphMenu->menuFor(view, this)->popup(globalPosition);
 }
 
 QLineEdit *CaseForm::editOfTag(int tag) const

@@ -18,8 +18,10 @@
 class QAction;
 class QLineEdit;
 class QMenu;
+class ExportActions;
 class GraphMenu;
 class ImgGraphView;
+class ToolWindows;
 
 class CaseForm : public QMainWindow, public CaseFace {
     Q_OBJECT
@@ -43,8 +45,11 @@ public:
 
     std::optional<EditText> activeEdit() const override;
 
-    // The menu of the graph views: the journal, pictures, data, the report.
-    GraphMenu &graphTools() const { return *m_tools; }
+    // The menu of the graph views, the tool windows it opens and what it
+    // takes away (pictures, data, the report).
+    GraphMenu &graphMenu() const { return *m_graphMenu; }
+    ToolWindows &toolWindows() const { return *m_tools; }
+    ExportActions &exports() const { return *m_exports; }
     const std::vector<ImgGraphView *> &graphViews() const { return m_views; }
     // The view under the mouse, if any: the one the keys of the readout and
     // the context-menu key act on.
@@ -80,7 +85,9 @@ private:
     WindowMessages m_messages{this};
     std::map<int, QLineEdit *> m_edits;
     std::vector<ImgGraphView *> m_views;
-    GraphMenu *m_tools = nullptr;
+    ToolWindows *m_tools = nullptr;
+    ExportActions *m_exports = nullptr;
+    GraphMenu *m_graphMenu = nullptr;
     std::map<Command, QAction *> m_actions;
     // The edit left for the menu bar, a menu or another window: the focus may
     // come back to it, or go on to another edit, which is then its exit.

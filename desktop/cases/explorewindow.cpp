@@ -3,6 +3,7 @@
 #include "caseform.h"
 #include "formcaptions.h"
 #include "imggraphview.h"
+#include "viewmenu.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ protected:
 ExploreWindow::ExploreWindow(CaseForm &window)
     : QWidget(&window, Qt::Tool), m_window(window), m_workspace(window.workspace()), m_refusal(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Исследовать — ") + window.windowTitle());
+    setWindowTitle(QString::fromStdString(toolWindowTitle(ToolWindow::Explore, window.windowTitle().toStdString())));
     for (ImgGraphView *view : window.graphViews())
         m_views.emplace_back(view);
     open();

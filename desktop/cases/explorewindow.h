@@ -15,7 +15,6 @@
 #include <vector>
 
 class CaseForm;
-class GraphMenu;
 class ImgGraphView;
 class QLabel;
 class QLineEdit;

@@ -1,230 +1,40 @@
 #include "graphmenu.h"
 
-#include "caseform.h"
-#include "explorewindow.h"
-#include "imggraphview.h"
-#include "journalwindow.h"
-#include "messages.h"
-#include "pictures.h"
-#include "plotdata.h"
-#include "plotsvg.h"
-#include "report.h"
-#include "savedialog.h"
-#include "savefile.h"
-#include "toolplacement.h"
+#include "exportactions.h"
+#include "toolwindows.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
-#include <QScreen>
-#include <QSettings>
 
-#include <utility>
-
-namespace {
-
-const QString PictureOfView = QStringLiteral("Рисунок графика");
-const QString PictureOfWindow = QStringLiteral("Рисунок окна");
-
-const QString LastFolder = QStringLiteral("lastFolder");
-
-QSettings settings()
+GraphMenu::GraphMenu(ToolWindows &tools, ExportActions &exports, QObject *parent)
+    : QObject(parent), m_tools(tools), m_exports(exports)
 {
-    return QSettings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
-}
-
-QString askWithDialog(QWidget *parent, const QString &title, const QStringList &filters,
-                      const QString &name, QString *selected)
-{
-    SaveDialog dialog(parent, title, settings().value(LastFolder, QDir::homePath()).toString(), filters, name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    *selected = dialog.selectedNameFilter();
-    return dialog.selectedFiles().first();
-}
-
-// Shown in front, with the keyboard's focus.
-void bringForward(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
-
-GraphMenu::GraphMenu(CaseForm &window) : QObject(&window), m_window(window)
-{
-    askSavePath = [this](const QString &title, const QStringList &filters, const QString &name,
-                         QString *selected) {
-        return askWithDialog(&m_window, title, filters, name, selected);
-    };
-}
-
-QStringList GraphMenu::pictureFilters()
-{
-    QStringList filters;
-    for (const QString &what : {PictureOfView, PictureOfWindow})
-        for (const int scale : {1, 2, 4})
-            filters << QStringLiteral("%1, PNG %2× (*.png)").arg(what).arg(scale);
-    filters.insert(3, PictureOfView + QStringLiteral(", SVG (*.svg)"));
-    return filters;
 }
 
 QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Журнал построений…"), this, &GraphMenu::showJournal);
-    menu->addAction(QStringLiteral("Движение…"), this, &GraphMenu::showMotion);
-    menu->addAction(QStringLiteral("Исследовать…"), this, &GraphMenu::showExplore);
-    menu->addSeparator();
-    menu->addAction(QStringLiteral("Копировать рисунок"), this, [this, view] { copyPicture(view); });
-    menu->addAction(QStringLiteral("Сохранить рисунок…"), this, [this, view] { savePicture(view); });
-    menu->addAction(QStringLiteral("Сохранить данные…"), this, &GraphMenu::saveData);
-    menu->addAction(QStringLiteral("Отчёт…"), this, &GraphMenu::saveReport);
+    for (const ViewMenuEntry &entry : viewMenu()) {
+        if (entry.text.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromStdString(entry.text));
+        action->setObjectName(QString::fromStdString(entry.name));
+        connect(action, &QAction::triggered, this, [this, view, act = entry.act] { run(act, view); });
+    }
     return menu;
 }
 
-void GraphMenu::showJournal()
+void GraphMenu::run(ViewAct act, ImgGraphView *view)
 {
-    if (!m_journal) {
-        m_journal = new JournalWindow(m_window.engine(), &m_window);
-        // Beside the case window, so neither hides the other.
-        placeBeside(m_journal, &m_window);
+    switch (act) {
+    case ViewAct::Journal: return m_tools.showJournal();
+    case ViewAct::Motion: return m_tools.showMotion();
+    case ViewAct::Explore: return m_tools.showExplore();
+    case ViewAct::CopyPicture: return m_exports.copyPicture(view);
+    case ViewAct::SavePicture: return m_exports.savePicture(view);
+    case ViewAct::SaveData: return m_exports.saveData();
+    case ViewAct::Report: return m_exports.saveReport();
     }
-    m_journal->refresh();
-    bringForward(m_journal);
-}
-
-void GraphMenu::showMotion()
-{
-    if (!m_motion) {
-        m_motion = new MotionWindow(m_window);
-        // Beside the sliders when they are open, so that the setup stays in sight.
-        placeBeside(m_motion, m_explore && m_explore->isVisible() ? static_cast<QWidget *>(m_explore)
-                                                                   : static_cast<QWidget *>(&m_window));
-    }
-    m_window.workspace().openMotion();
-    bringForward(m_motion);
-}
-
-void GraphMenu::showExplore()
-{
-    if (!m_explore) {
-        m_explore = new ExploreWindow(m_window);
-        placeBeside(m_explore, m_motion && m_motion->isVisible() ? static_cast<QWidget *>(m_motion)
-                                                                  : static_cast<QWidget *>(&m_window));
-    }
-    bringForward(m_explore);
-}
-
-void GraphMenu::placeBeside(QWidget *tool, const QWidget *anchor)
-{
-    // A tool not yet shown has no frame of its own: it gets the case window's.
-    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
-    const QSize size = (tool->testAttribute(Qt::WA_Resized) ? tool->size() : tool->sizeHint()) + frame;
-    const auto rect = [](const QRect &r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
-    const ScreenRect at = placeTool(rect(anchor->frameGeometry()), rect(m_window.frameGeometry()), size.width(),
-                                    size.height(), rect(m_window.screen()->availableGeometry()));
-    tool->move(at.x, at.y);
-}
-
-void GraphMenu::refresh()
-{
-    const CaseWorkspace::Revision now = m_window.workspace().revision();
-    const CaseWorkspace::Revision was = std::exchange(m_shown, now);
-    if (m_journal && m_journal->isVisible() && now.journal != was.journal)
-        m_journal->refresh();
-    if (m_explore && now.preview != was.preview)
-        m_explore->showPreview();
-    if (m_motion && (now.motion != was.motion || now.journal != was.journal))
-        m_motion->refresh();
-}
-
-void GraphMenu::closeAll()
-{
-    delete m_motion;
-    delete m_explore;
-    delete m_journal;
-}
-
-void GraphMenu::copyPicture(ImgGraphView *view)
-{
-    QApplication::clipboard()->setImage(viewPicture(*view, 1));
-}
-
-QString GraphMenu::ask(const QString &title, const QStringList &filters, const QString &suffix, QString *filter)
-{
-    *filter = filters.value(0);
-    const QString path = askSavePath(title, filters, fileName(suffix), filter);
-    return path.isEmpty() ? path : SaveDialog::withSuffix(path, SaveDialog::suffixOf(*filter));
-}
-
-void GraphMenu::savePicture(ImgGraphView *view)
-{
-    QString filter;
-    const QString path = ask(QStringLiteral("Сохранить рисунок"), pictureFilters(), "png", &filter);
-    if (!path.isEmpty())
-        writePicture(view, path, filter);
-}
-
-void GraphMenu::saveData()
-{
-    QString filter;
-    const QString path = ask(QStringLiteral("Сохранить данные"), {QStringLiteral("Данные CSV (*.csv)")}, "csv", &filter);
-    if (!path.isEmpty())
-        writeData(path);
-}
-
-void GraphMenu::saveReport()
-{
-    QString filter;
-    const QString path = ask(QStringLiteral("Сохранить отчёт"), {QStringLiteral("Отчёт PDF (*.pdf)")}, "pdf", &filter);
-    if (!path.isEmpty())
-        writeReportFile(path);
-}
-
-bool GraphMenu::writePicture(ImgGraphView *view, const QString &path, const QString &filter)
-{
-    if (SaveDialog::suffixOf(filter) == QStringLiteral("svg"))
-        return saved(saveWhole(path, QByteArray::fromStdString(viewSvg(*view->graph()))), path);
-    const int scale = filter.contains(QStringLiteral("4×")) ? 4 : filter.contains(QStringLiteral("2×")) ? 2 : 1;
-    const QImage picture = filter.startsWith(PictureOfWindow) ? windowPicture(m_window, scale)
-                                                              : viewPicture(*view, scale);
-    return saved(savePng(path, picture), path);
-}
-
-bool GraphMenu::writeData(const QString &path)
-{
-    const PlotData data = plotDataOf(m_window.engine(), m_window.windowTitle().toStdString());
-    const std::optional<std::string> csv = plotCsv(data, DataFileLimit);
-    if (!csv) {
-        WindowMessages(&m_window).error(oversizedDataText(DataFileLimit));
-        return false;
-    }
-    return saved(saveWhole(path, QByteArray::fromStdString(*csv)), path);
-}
-
-bool GraphMenu::writeReportFile(const QString &path)
-{
-    const QByteArray pdf = reportPdf(m_window);
-    return saved(!pdf.isEmpty() && saveWhole(path, pdf), path);
-}
-
-QString GraphMenu::fileName(const QString &suffix) const
-{
-    return QStringLiteral("talvin-case%1.%2").arg(m_window.engine().number()).arg(suffix);
-}
-
-bool GraphMenu::saved(bool ok, const QString &path)
-{
-    if (!ok)
-        WindowMessages(&m_window).error(Messages::cannotWrite(QDir::toNativeSeparators(path).toStdString()));
-    else
-        // The next dialog opens where a file was last really written.
-        settings().setValue(LastFolder, QFileInfo(path).absolutePath());
-    return ok;
 }

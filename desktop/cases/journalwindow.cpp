@@ -2,6 +2,7 @@
 
 #include "casewindow.h"
 #include "qttextpainter.h"
+#include "viewmenu.h"
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -43,7 +44,7 @@ QString wrapped(const QString &heading, const QFontMetrics &metrics, int width)
 JournalWindow::JournalWindow(CaseWindow &engine, QWidget *caseWindow)
     : QWidget(caseWindow, Qt::Tool), m_engine(engine), m_table(new QTreeWidget(this))
 {
-    setWindowTitle(QStringLiteral("Журнал построений — ") + caseWindow->windowTitle());
+    setWindowTitle(QString::fromStdString(toolWindowTitle(ToolWindow::Journal, caseWindow->windowTitle().toStdString())));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -64,7 +65,7 @@ void JournalWindow::refresh()
     m_table->clear();
     const std::vector<RunRecord> &runs = m_engine.journal().runs();
     if (runs.empty()) {
-        auto *empty = new QTreeWidgetItem(m_table, {QStringLiteral("Построений нет")});
+        auto *empty = new QTreeWidgetItem(m_table, {QString::fromUtf8(NoRunsText)});
         empty->setFirstColumnSpanned(true);
     }
     for (size_t i = 0; i < runs.size(); ++i) {

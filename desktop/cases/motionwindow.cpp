@@ -5,6 +5,7 @@
 #include "imggraphview.h"
 #include "qttextpainter.h"
 #include "scenepainter.h"
+#include "viewmenu.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ MotionWindow::MotionWindow(CaseForm &window)
       m_runs(new QComboBox(this)), m_sweepButton(new QPushButton(QStringLiteral("Развёртка по ω"), this)),
       m_rate(new QComboBox(this)), m_sweepText(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Движение — ") + window.windowTitle());
+    setWindowTitle(QString::fromStdString(toolWindowTitle(ToolWindow::Motion, window.windowTitle().toStdString())));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_play->setToolTip(QStringLiteral("Пуск и пауза (пробел)"));
     m_rewind->setToolTip(QStringLiteral("К началу, t = 0 (Home)"));
@@ -170,7 +171,7 @@ void MotionWindow::refresh()
         for (const MotionController::Entry &e : m_entries)
             m_runs->addItem(swatch(e), QString::fromStdString(e.name));
         if (m_entries.empty())
-            m_runs->addItem(QStringLiteral("Построений нет"));
+            m_runs->addItem(QString::fromUtf8(NoRunsText));
     }
     m_runs->setCurrentIndex(std::max(0, c->chosenEntry()));
     m_updating = false;
@@ -230,7 +231,7 @@ void MotionWindow::showState()
 void MotionWindow::showCursors()
 {
     MotionController &c = *m_workspace.motion();
-    const QColor colour(toRgb(c.colour()));
+    const TColor colour = c.colour();
     for (size_t i = 0; i < m_views.size(); ++i) {
         if (!m_views[i])
             continue;
@@ -245,7 +246,7 @@ void MotionWindow::clearCursors()
     for (const QPointer<ImgGraphView> &view : m_views) {
         if (!view)
             continue;
-        view->setCursorMarks({}, QColor());
+        view->setCursorMarks({}, 0);
         view->setCursorDrag(false);
     }
 }

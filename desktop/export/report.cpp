@@ -1,14 +1,8 @@
 #include "report.h"
 
-#include "caseform.h"
-#include "imggraphview.h"
-#include "pictures.h"
 #include "qttextpainter.h"
-#include "reportcontent.h"
 
 #include <QBuffer>
-#include <QDate>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -41,7 +35,7 @@ public:
     }
 
     // The views side by side, each under its caption.
-    void figures(const std::vector<ReportFigure> &figures, const std::vector<ImgGraphView *> &views, int maxHeight)
+    void figures(const std::vector<ReportFigure> &figures, const std::vector<QImage> &pictures, int maxHeight)
     {
         if (figures.empty())
             return;
@@ -52,7 +46,7 @@ public:
         int tallest = 0;
         int left = 0;
         for (const ReportFigure &figure : figures) {
-            const QImage picture = viewPicture(*views.at(figure.view), 4);
+            const QImage &picture = pictures.at(figure.view);
             const QSize size = picture.size().scaled(column, maxHeight - captionHeight, Qt::KeepAspectRatio);
             m_painter.drawText(QRect(left, m_top, column, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                                ::text(figure.caption));
@@ -136,12 +130,8 @@ private:
 
 } // namespace
 
-QByteArray reportPdf(CaseForm &window)
+QByteArray reportPdf(const ReportContent &report, const std::vector<QImage> &pictures)
 {
-    const QString date = QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
-    const ReportContent report =
-        reportOf(window.engine(), window.windowTitle().toStdString(), date.toStdString());
-
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -149,7 +139,7 @@ QByteArray reportPdf(CaseForm &window)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(18, 15, 18, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
-    pdf.setTitle(window.windowTitle());
+    pdf.setTitle(text(report.title));
     pdf.setCreator(QStringLiteral("Тальвин"));
     QPainter painter;
     if (!painter.begin(&pdf))
@@ -160,7 +150,7 @@ QByteArray reportPdf(CaseForm &window)
     page.text(text(report.title), 14, true);
     page.text(text(report.subtitle), 9);
     page.skip(4 * dotsPerMm);
-    page.figures(report.figures, window.graphViews(), pdf.height() * 40 / 100);
+    page.figures(report.figures, pictures, pdf.height() * 40 / 100);
     page.skip(2 * dotsPerMm);
     page.key(report.key, 9);
     page.skip(4 * dotsPerMm);

@@ -4,10 +4,14 @@
 // and each run's parameters with the table of measured against theoretical
 // values and the notes on why they differ).
 
-#include <QByteArray>
+#include "reportcontent.h"
 
-class CaseForm;
+#include <QByteArray>
+#include <QImage>
+
+#include <vector>
 
 // The PDF file's bytes, made in memory so that only a whole report is ever
-// written; empty when Qt's PDF writer fails.
-QByteArray reportPdf(CaseForm &window);
+// written; empty when Qt's PDF writer fails. 'pictures' holds each graph
+// view's picture, by the view's number the figures give.
+QByteArray reportPdf(const ReportContent &report, const std::vector<QImage> &pictures);

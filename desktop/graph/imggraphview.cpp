@@ -1,6 +1,7 @@
 #include "imggraphview.h"
 
 #include "qttextpainter.h"
+#include "scenepainter.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QApplication>
 #include <QToolTip>
 
@@ -91,32 +91,8 @@ void ImgGraphView::setOverlay(std::vector<OverlaySegment> segments)
 
 void ImgGraphView::paintOverlay(QPainter &painter)
 {
-    if (m_overlay.empty())
-        return;
-    painter.save();
-    painter.setClipRect(GraphMargin, GraphMargin, width() - 2 * GraphMargin + 1, height() - 2 * GraphMargin + 1);
-    // One path per joined run of one colour, so that the dashes flow along
-    // the curve instead of starting afresh on every short segment.
-    auto point = [](PixelPoint p) { return QPointF(p.x + 0.5, p.y + 0.5); };
-    size_t i = 0;
-    while (i < m_overlay.size()) {
-        const OverlaySegment &first = m_overlay[i];
-        QPainterPath path(point(first.segment.from));
-        size_t j = i;
-        for (; j < m_overlay.size(); ++j) {
-            const OverlaySegment &s = m_overlay[j];
-            if (j > i && (s.color != first.color || s.width != first.width ||
-                          !(s.segment.from == m_overlay[j - 1].segment.to)))
-                break;
-            path.lineTo(point(s.segment.to));
-        }
-        QPen pen(QColor(toRgb(first.color)), first.width);
-        pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        painter.drawPath(path);
-        i = j;
-    }
-    painter.restore();
+    if (!m_overlay.empty())
+        paintScene(painter, previewScene(m_overlay, width(), height()), QRectF(rect()));
 }
 
 namespace {
@@ -134,7 +110,7 @@ QWidget *readoutBox()
 
 } // namespace
 
-void ImgGraphView::setCursorMarks(std::vector<CursorMark> marks, QColor colour)
+void ImgGraphView::setCursorMarks(std::vector<CursorMark> marks, TColor colour)
 {
     if (marks.empty() && m_marks.empty())
         return;
@@ -145,29 +121,8 @@ void ImgGraphView::setCursorMarks(std::vector<CursorMark> marks, QColor colour)
 
 void ImgGraphView::paintCursor(QPainter &painter)
 {
-    if (m_marks.empty() || !m_graph)
-        return;
-    const WorldWindow &w = m_graph->world();
-    if (!(w.XMax > w.XMin) || !(w.YMax > w.YMin))
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const CursorMark &m : m_marks) {
-        const PixelPoint p = m_graph->WorldToPixel(m.x, m.kind == CursorMark::Kind::TimeLine ? w.YMin : m.y);
-        const double x = std::clamp<double>(double(p.x), -10, width() + 10) + 0.5;
-        if (m.kind == CursorMark::Kind::TimeLine) {
-            painter.setPen(QPen(QColor(96, 96, 96, 200), 1));
-            painter.drawLine(QPointF(x, 0), QPointF(x, height()));
-        } else {
-            const double y = std::clamp<double>(double(p.y), -10, height() + 10) + 0.5;
-            painter.setPen(QPen(Qt::white, 4));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(QPointF(x, y), 5, 5);
-            painter.setPen(QPen(m_markColour, 2));
-            painter.drawEllipse(QPointF(x, y), 5, 5);
-        }
-    }
-    painter.restore();
+    if (!m_marks.empty() && m_graph)
+        paintScene(painter, cursorScene(*m_graph, m_marks, m_markColour), QRectF(rect()));
 }
 
 std::optional<ReadoutPoint> ImgGraphView::liveReadout()

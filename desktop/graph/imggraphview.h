@@ -50,7 +50,7 @@ public:
 
     // The time cursor of the motion window, in world coordinates, painted
     // over the picture in the run's colour; none hides it.
-    void setCursorMarks(std::vector<CursorMark> marks, QColor colour);
+    void setCursorMarks(std::vector<CursorMark> marks, TColor colour);
     const std::vector<CursorMark> &cursorMarks() const { return m_marks; }
     // Whether a press and drag with the left button moves the time cursor.
     void setCursorDrag(bool on) { m_cursorDrag = on; }
@@ -93,7 +93,7 @@ private:
     std::optional<ReadoutPoint> m_point;
     std::function<AxisNames(TColor)> m_axisNames;
     std::vector<CursorMark> m_marks;
-    QColor m_markColour;
+    TColor m_markColour = 0;
     bool m_cursorDrag = false;
     std::vector<OverlaySegment> m_overlay;
 };

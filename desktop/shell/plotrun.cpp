@@ -5,17 +5,17 @@
 #include "Unit3Window.h"
 #include "Unit4Window.h"
 #include "Unit5Window.h"
+#include "casereport.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "plotdata.h"
 #include "plotscript.h"
 #include "plotsvg.h"
-#include "report.h"
 #include "savefile.h"
 
-#include "graphmenu.h"
 #include "imggraphview.h"
 #include "motionwindow.h"
+#include "toolwindows.h"
 
 #include <QPainter>
 #include <QLineEdit>
@@ -84,8 +84,8 @@ QImage windowPicture(CaseForm &window, const PlotData &data)
     const QImage caseWindow = window.grab().toImage();
     if (!data.frame)
         return caseWindow;
-    window.graphTools().showMotion();
-    MotionWindow *motion = window.graphTools().motionWindow();
+    window.toolWindows().showMotion();
+    MotionWindow *motion = window.toolWindows().motionWindow();
     motion->controller().player().seek(data.frame->t);
     motion->refresh();
     const QImage frame = motion->grab().toImage();
@@ -114,7 +114,7 @@ QByteArray outputOf(const std::string &option, CaseForm &window, const PlotData 
         return QByteArray::fromStdString(viewsSvg(constViews(window.engine())));
     if (option == "--views-png")
         return pngData(viewsPicture(window));
-    return reportPdf(window);
+    return caseReportPdf(window);
 }
 
 // "-" is standard output, where a pipe may take the data.

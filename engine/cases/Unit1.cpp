@@ -1,12 +1,14 @@
 #include "Unit1.h"
 
+#include "parametertags.h"
+
 TChild1::TChild1()
 {
-    bind(1, M);
-    bind(2, K);
-    bind(3, x0);
-    bind(4, xx0);
-    bind(5, n);
+    bind(TagM, M);
+    bind(TagK, K);
+    bind(Tagx0, x0);
+    bind(Tagxx0, xx0);
+    bind(Tagn, n);
     FormCreate();
 }
 

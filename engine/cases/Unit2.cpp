@@ -1,13 +1,15 @@
 #include "Unit2.h"
 
+#include "parametertags.h"
+
 TChild2::TChild2()
 {
-    bind(1, M);
-    bind(2, K);
-    bind(6, b);
-    bind(3, x0);
-    bind(4, xx0);
-    bind(5, n);
+    bind(TagM, M);
+    bind(TagK, K);
+    bind(Tagb, b);
+    bind(Tagx0, x0);
+    bind(Tagxx0, xx0);
+    bind(Tagn, n);
     FormCreate();
 }
 

@@ -1,19 +1,20 @@
 #include "Unit3.h"
 
 #include "forcedmotion.h"
+#include "parametertags.h"
 
 #include <algorithm>
 #include <cmath>
 
 TChild3::TChild3()
 {
-    bind(1, M);
-    bind(2, K);
-    bind(7, F);
-    bind(8, om);
-    bind(3, x0);
-    bind(4, xx0);
-    bind(5, n);
+    bind(TagM, M);
+    bind(TagK, K);
+    bind(TagF, F);
+    bind(Tagom, om);
+    bind(Tagx0, x0);
+    bind(Tagxx0, xx0);
+    bind(Tagn, n);
     FormCreate();
 }
 

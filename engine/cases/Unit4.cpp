@@ -2,6 +2,7 @@
 
 #include "checkedmath.h"
 #include "forcedmotion.h"
+#include "parametertags.h"
 #include "peakrefinement.h"
 
 #include <algorithm>
@@ -9,14 +10,14 @@
 
 TChild4::TChild4()
 {
-    bind(1, M);
-    bind(2, K);
-    bind(6, b);
-    bind(7, F);
-    bind(8, om);
-    bind(3, x0);
-    bind(4, xx0);
-    bind(5, n);
+    bind(TagM, M);
+    bind(TagK, K);
+    bind(Tagb, b);
+    bind(TagF, F);
+    bind(Tagom, om);
+    bind(Tagx0, x0);
+    bind(Tagxx0, xx0);
+    bind(Tagn, n);
     FormCreate();
 }
 

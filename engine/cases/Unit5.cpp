@@ -5,6 +5,7 @@
 #include "freemotion.h"
 #include "measurements.h"
 #include "messages.h"
+#include "parametertags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,18 +32,18 @@ double stepTolerance(double Eps, double A)
 
 TChild5::TChild5()
 {
-    bind(1, M);
-    bind(2, K);
-    bind(3, x0);
-    bind(4, xx0);
-    bind(5, n);
-    bind(6, b);
-    bind(7, F);
-    bind(8, om);
-    bind(9, m);
-    bind(10, k);
-    bind(11, y0);
-    bind(12, yy0);
+    bind(TagM, M);
+    bind(TagK, K);
+    bind(Tagx0, x0);
+    bind(Tagxx0, xx0);
+    bind(Tagn, n);
+    bind(Tagb, b);
+    bind(TagF, F);
+    bind(Tagom, om);
+    bind(Tagm, m);
+    bind(Tagk, k);
+    bind(Tagy0, y0);
+    bind(Tagyy0, yy0);
     FormCreate();
 }
 

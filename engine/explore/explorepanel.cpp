@@ -21,14 +21,14 @@ SliderModel linearSlider(int tag, double min, double max, int steps)
 SliderModel baseSlider(int tag)
 {
     switch (tag) {
-    case 1: return logSlider(tag, 0.01, 3); // the window refuses M beyond 3
-    case 2: return logSlider(tag, 0.01, 100);
-    case 5: return linearSlider(tag, 1, 50, 49);
-    case 6: return logSlider(tag, 0.001, 10);
-    case 7: return logSlider(tag, 0.01, 100);
-    case 8: return logSlider(tag, 0.01, 100);
-    case 9: return logSlider(tag, 0.01, 10);
-    case 10: return logSlider(tag, 0.01, 100);
+    case TagM: return logSlider(tag, 0.01, 3); // the window refuses M beyond 3
+    case TagK: return logSlider(tag, 0.01, 100);
+    case Tagn: return linearSlider(tag, 1, 50, 49);
+    case Tagb: return logSlider(tag, 0.001, 10);
+    case TagF: return logSlider(tag, 0.01, 100);
+    case Tagom: return logSlider(tag, 0.01, 100);
+    case Tagm: return logSlider(tag, 0.01, 10);
+    case Tagk: return logSlider(tag, 0.01, 100);
     default: return linearSlider(tag, -10, 10, 2000); // initial conditions
     }
 }
@@ -39,7 +39,7 @@ void widenTo(SliderModel &s, double v)
 {
     if (!std::isfinite(v) || (s.logarithmic && !(v > 0)))
         return;
-    if (s.tag == 1)
+    if (s.tag == TagM)
         v = std::min(v, 3.0);
     s.min = std::min(s.min, v);
     s.max = std::max(s.max, v);
@@ -59,14 +59,14 @@ std::vector<SliderModel> slidersOf(int caseNumber, const std::map<int, double> &
         auto it = values.find(tag);
         return it == values.end() ? 0.0 : it->second;
     };
-    const double M = at(1), K = at(2), b = at(6), om = at(8), m = at(9), k = at(10);
+    const double M = at(TagM), K = at(TagK), b = at(Tagb), om = at(Tagom), m = at(Tagm), k = at(Tagk);
     const double omega0 = M > 0 && K > 0 ? std::sqrt(K / M) : NAN;
     const double critical = M > 0 && K > 0 ? 2 * std::sqrt(K * M) : NAN;
 
     std::vector<SliderModel> sliders;
     for (const auto &[tag, v] : values) {
         SliderModel s = baseSlider(tag);
-        if (tag == 6 && caseNumber == 2 && std::isfinite(critical)) {
+        if (tag == Tagb && caseNumber == 2 && std::isfinite(critical)) {
             // The window refuses D >= 0: the slider ends just short of the critical friction.
             s.max = critical * (1 - 1e-3);
             s.min = std::min(s.min, s.max / 1000);
@@ -74,7 +74,7 @@ std::vector<SliderModel> slidersOf(int caseNumber, const std::map<int, double> &
         else {
             widenTo(s, v);
         }
-        if (tag == 8 && caseNumber >= 3) {
+        if (tag == Tagom && caseNumber >= 3) {
             addNotable(s, "ω0 = √(K/M)", omega0);
             const double h = b / (2 * M);
             if (caseNumber == 4 && h != 0)
@@ -82,9 +82,9 @@ std::vector<SliderModel> slidersOf(int caseNumber, const std::map<int, double> &
             if (caseNumber == 5 && m > 0 && k > 0)
                 addNotable(s, "настройка √(k/m)", std::sqrt(k / m));
         }
-        if (tag == 6 && caseNumber == 4)
+        if (tag == Tagb && caseNumber == 4)
             addNotable(s, "критическое 2√(KM)", critical);
-        if (tag == 10 && caseNumber == 5)
+        if (tag == Tagk && caseNumber == 5)
             addNotable(s, "настройка m·om²", m * om * om);
         std::sort(s.notables.begin(), s.notables.end(),
                   [](const NotableValue &a, const NotableValue &c) { return a.value < c.value; });

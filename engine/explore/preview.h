@@ -7,6 +7,7 @@
 #include "casewindow.h"
 #include "graphrecorder.h"
 #include "motionlaw.h"
+#include "sceneprimitives.h"
 #include "segmentclip.h"
 #include "worldwindow.h"
 
@@ -28,6 +29,10 @@ struct OverlaySegment {
     int width;
 };
 std::vector<OverlaySegment> overlaySegments(const ViewPreview &view, int width, int height);
+// Those curves as primitives over the view: dashed, unsmoothed like the
+// view's own lines, one polyline per joined run of one colour and width,
+// clipped to the plot area.
+Scene previewScene(const std::vector<OverlaySegment> &segments, int width, int height);
 
 struct Preview {
     // The text of the box the display would show instead of drawing; empty

@@ -156,23 +156,6 @@ double loadRestTop(const SceneSetup &setup)
     return restTop(setup);
 }
 
-const char *kindName(ScenePrimitive::Kind kind)
-{
-    switch (kind) {
-    case ScenePrimitive::Kind::Line:
-        return "line";
-    case ScenePrimitive::Kind::Polyline:
-        return "polyline";
-    case ScenePrimitive::Kind::Rect:
-        return "rect";
-    case ScenePrimitive::Kind::Polygon:
-        return "polygon";
-    case ScenePrimitive::Kind::Text:
-        return "text";
-    }
-    return "line";
-}
-
 Scene scene(const SceneSetup &setup, const MotionState &state)
 {
     Scene out;

@@ -6,33 +6,7 @@
 // Coordinates are the picture's own units, y growing downwards like x.
 
 #include "motionlaw.h"
-
-#include <string>
-#include <vector>
-
-struct ScenePoint {
-    double x = 0, y = 0;
-};
-
-struct ScenePrimitive {
-    enum class Kind { Line, Polyline, Rect, Polygon, Text };
-    std::string role; // support, spring, damper, load, force, damper load, damper spring, scale
-    Kind kind = Kind::Line;
-    // Line: its two ends; Polyline, Polygon: the vertices; Rect: two opposite
-    // corners; Text: its anchor, the middle of its baseline.
-    std::vector<ScenePoint> points;
-    std::string stroke; // "#rrggbb", empty: none
-    std::string fill;   // "#rrggbb", empty: none
-    double width = 1;   // of the stroke
-    std::string text;   // Text only
-    double fontSize = 0;
-    bool bold = false, italic = false;
-};
-
-// The picture's size in its units; faces scale it to fit, keeping its shape.
-struct SceneSize {
-    double width = 0, height = 0;
-};
+#include "sceneprimitives.h"
 
 // What a run's picture shows and how far it moves, fixed for the run.
 struct SceneSetup {
@@ -43,11 +17,6 @@ struct SceneSetup {
     double forceUnit = 0;  // picture units per unit of force
 };
 
-struct Scene {
-    SceneSize size;
-    std::vector<ScenePrimitive> items;
-};
-
 // The setup of a run: its whole swing fits the picture.
 SceneSetup sceneSetup(const MotionLaw &law);
 // The same for a swing and a force amplitude given directly (the sweep).
@@ -55,9 +24,6 @@ SceneSetup sceneSetup(bool friction, bool force, bool damper, double swing, doub
 
 // The picture at a state.
 Scene scene(const SceneSetup &setup, const MotionState &state);
-
-// The kind's name in exported data: "line", "polyline", "rect", "polygon", "text".
-const char *kindName(ScenePrimitive::Kind kind);
 
 // The equilibrium's height of the load's top edge, for tests and overlays.
 double loadRestTop(const SceneSetup &setup);

@@ -5,7 +5,9 @@
 // (ω, response) on the response view of cases 3 and 4. Overlays only: the
 // views' pictures and drawing calls are not touched.
 
+#include "Imggraph.h"
 #include "motionlaw.h"
+#include "sceneprimitives.h"
 
 #include <cstddef>
 #include <vector>
@@ -22,3 +24,10 @@ std::vector<CursorMark> cursorMarks(int caseNumber, std::size_t view, const Moti
 
 // Whether a press and drag across the view moves the cursor (a time view).
 bool isTimeView(int caseNumber, std::size_t view);
+
+// The marks as primitives over a view of 'graph', in its pixels, mapped by
+// its world window as it stands: a thin translucent grey line across the
+// view, a ring of radius RingRadius in the run's colour on a white halo.
+// Nothing while the view has no world window.
+Scene cursorScene(const TImgGraph &graph, const std::vector<CursorMark> &marks, TColor colour);
+constexpr double RingRadius = 5;

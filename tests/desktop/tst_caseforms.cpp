@@ -11,6 +11,7 @@
 #include "modalboxsink.h"
 #include "numbertext.h"
 #include "opsutil.h"
+#include "parametertags.h"
 #include "pixels.h"
 #include "qttextpainter.h"
 
@@ -28,7 +29,6 @@ using Face4 = CaseFixture<Child4Window>;
 using Face5 = CaseFixture<Child5Window>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom };
 
 // Sees whether the busy label is up while the curves are drawn.
 struct BusyWatch : GraphRecorder {
@@ -85,7 +85,7 @@ private slots:
         Face1 f;
         QCOMPARE(f.field(tag), value);
         QCOMPARE(parseNumber(f.edit(tag)->text().toStdString()).value_or(-999), value);
-        QVERIFY(f.w.editOfTag(6) == nullptr);
+        QVERIFY(f.w.editOfTag(Tagb) == nullptr);
     }
 
     void case1TabOrder()
@@ -121,7 +121,7 @@ private slots:
         Face3 f;
         QCOMPARE(f.w.windowTitle(), QStringLiteral("Периодически возмущаемый консервативный осциллятор"));
         QCOMPARE(f.w.view2()->geometry(), QRect(315, 160, 210, 210));
-        QVERIFY(f.w.editOfTag(6) == nullptr);
+        QVERIFY(f.w.editOfTag(Tagb) == nullptr);
         QVERIFY(!f.w.findChild<QLabel *>("ImageB_om")->pixmap().isNull());
         f.edit(TagM)->setFocus(Qt::MouseFocusReason);
         for (int tag : {TagK, TagF, Tagom, Tagx0, Tagxx0, Tagn}) {
@@ -162,12 +162,12 @@ private slots:
         QVERIFY(entries[3]->isSeparator());
         QCOMPARE(entries[4]->text(), QStringLiteral("Отобразить"));
         // Twelve parameters, the left column then the right in the tab order.
-        f.edit(1)->setFocus(Qt::MouseFocusReason);
-        for (int tag : {2, 6, 7, 8, 3, 4, 5, 9, 10, 11, 12}) {
+        f.edit(TagM)->setFocus(Qt::MouseFocusReason);
+        for (int tag : {TagK, Tagb, TagF, Tagom, Tagx0, Tagxx0, Tagn, Tagm, Tagk, Tagy0, Tagyy0}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), f.edit(tag));
         }
-        for (int tag = 1; tag <= 12; ++tag)
+        for (int tag = TagM; tag <= Tagyy0; ++tag)
             QCOMPARE(parseNumber(f.edit(tag)->text().toStdString()).value_or(-1), f.field(tag));
         QCOMPARE(f.w.logic().Eps, 0.01);
     }

@@ -10,6 +10,8 @@
 #include "imggraphview.h"
 #include "motionwindow.h"
 #include "parameters.h"
+#include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,7 +26,7 @@ namespace {
 // Chooses an entry of a view's menu as a user does.
 bool choose(CaseForm &w, const QString &text)
 {
-    QMenu *menu = w.graphTools().menuFor(w.graphViews()[0], &w);
+    QMenu *menu = w.graphMenu().menuFor(w.graphViews()[0], &w);
     QAction *entry = nullptr;
     for (QAction *a : menu->actions())
         if (a->text() == text)
@@ -37,12 +39,12 @@ bool choose(CaseForm &w, const QString &text)
 
 ExploreWindow *openExplore(CaseForm &w)
 {
-    return choose(w, QStringLiteral("Исследовать…")) ? w.graphTools().exploreWindow() : nullptr;
+    return choose(w, QStringLiteral("Исследовать…")) ? w.toolWindows().exploreWindow() : nullptr;
 }
 
 MotionWindow *openMotion(CaseForm &w)
 {
-    return choose(w, QStringLiteral("Движение…")) ? w.graphTools().motionWindow() : nullptr;
+    return choose(w, QStringLiteral("Движение…")) ? w.toolWindows().motionWindow() : nullptr;
 }
 
 std::vector<QImage> pictures(CaseForm &w)
@@ -106,7 +108,7 @@ private slots:
         CaseFixture<Child4Window> f;
         f.unfocus();
         f.display();
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
         QSlider *slider = explore->sliderOf(b);
@@ -170,7 +172,7 @@ private slots:
         motion->slider()->setValue(200);
         const QImage shown = motion->stage()->grab().toImage();
         ExploreWindow *explore = openExplore(f.w);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->value() + 100);
         QVERIFY(motion->stage()->grab().toImage() != shown);
         explore->slideTo(b, explore->sliderOf(b)->maximum());
@@ -259,7 +261,7 @@ private slots:
         MotionWindow *motion = openMotion(*w);
         ExploreWindow *explore = openExplore(*w);
         QVERIFY(motion && explore);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->value() + 40);
         QVERIFY(motion->controller().previewing());
         QPointer<QWidget> watchMotion(motion), watchExplore(explore);
@@ -273,7 +275,7 @@ private slots:
         CaseFixture<Child4Window> f;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
-        const int b = tagOfParameter("b");
+        const int b = Tagb;
         explore->slideTo(b, explore->sliderOf(b)->maximum());
         QCOMPARE(explore->refusalLabel()->text(), QStringLiteral("D>=0"));
         for (ImgGraphView *v : f.w.graphViews())
@@ -286,8 +288,8 @@ private slots:
         CaseFixture<Child5Window> f;
         ExploreWindow *explore = openExplore(f.w);
         QVERIFY(explore);
-        const int k = tagOfParameter("k");
-        const int om = tagOfParameter("om");
+        const int k = Tagk;
+        const int om = Tagom;
         const int was = explore->sliderOf(k)->value();
         f.type(k, QStringLiteral("0,41234"));
         QVERIFY(explore->sliderOf(k)->value() > was);

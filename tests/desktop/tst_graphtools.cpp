@@ -6,10 +6,13 @@
 #include "Unit2Window.h"
 #include "Unit5Window.h"
 #include "casefixture.h"
+#include "exportactions.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
 #include "journal.h"
 #include "journalwindow.h"
+#include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +136,7 @@ private slots:
         CaseFixture<Child1Window> f;
         f.unfocus();
         f.display();
-        QLineEdit *m = f.edit(1);
+        QLineEdit *m = f.edit(TagM);
         m->setFocus();
         ImgGraphView *view = f.w.view1();
         const PixelPoint start = f.w.logic().ImgGraph1.WorldToPixel(0, 3);
@@ -175,7 +178,7 @@ private slots:
     void theMenuOfAView()
     {
         CaseFixture<Child2Window> f;
-        QMenu *menu = f.w.graphTools().menuFor(f.w.view2(), &f.w);
+        QMenu *menu = f.w.graphMenu().menuFor(f.w.view2(), &f.w);
         QStringList texts;
         for (QAction *a : menu->actions())
             texts << a->text();
@@ -190,8 +193,8 @@ private slots:
         CaseFixture<Child2Window> f;
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        JournalWindow *journal = f.w.graphTools().journalWindow();
+        f.w.toolWindows().showJournal();
+        JournalWindow *journal = f.w.toolWindows().journalWindow();
         QVERIFY(journal && journal->isVisible());
         QTreeWidget *table = journal->table();
         QCOMPARE(table->topLevelItemCount(), 1);
@@ -214,8 +217,8 @@ private slots:
         CaseFixture<Child5Window> f;
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        JournalWindow *journal = f.w.graphTools().journalWindow();
+        f.w.toolWindows().showJournal();
+        JournalWindow *journal = f.w.toolWindows().journalWindow();
         QVERIFY(QTest::qWaitForWindowExposed(journal));
         QTreeWidget *table = journal->table();
         QTreeWidgetItem *head = table->topLevelItem(0);
@@ -249,7 +252,7 @@ private slots:
         f.unfocus();
         f.display();
         const QString path = file(QStringLiteral("picture.png"));
-        QVERIFY(f.w.graphTools().writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[filter]));
+        QVERIFY(f.w.exports().writePicture(f.w.view1(), path, ExportActions::pictureFilters()[filter]));
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
         const QImage exact = (wholeWindow ? f.w.grab().toImage() : f.w.view1()->image())
                                  .convertToFormat(QImage::Format_RGB32);
@@ -269,7 +272,7 @@ private slots:
         f.display();
         f.display();
         const QString path = file(QStringLiteral("view.svg"));
-        QVERIFY(f.w.graphTools().writePicture(f.w.view2(), path, GraphMenu::pictureFilters()[3]));
+        QVERIFY(f.w.exports().writePicture(f.w.view2(), path, ExportActions::pictureFilters()[3]));
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&svg);
@@ -298,11 +301,11 @@ private slots:
         CaseFixture<Child2Window> f;
         f.unfocus();
         f.display();
-        f.set(6, QStringLiteral("0.3"));
+        f.set(Tagb, QStringLiteral("0.3"));
         f.unfocus();
         f.display();
         const QString path = file(QStringLiteral("report.pdf"));
-        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QVERIFY(f.w.exports().writeReportFile(path));
         const PdfText pdf = readPdf(path);
         QCOMPARE(pdf.pages, 1);
         QVERIFY(pdf.text.contains(f.w.windowTitle()));
@@ -317,12 +320,12 @@ private slots:
     void theReportsColumnsKeepApart()
     {
         CaseFixture<Child1Window> f;
-        f.set(5, QStringLiteral("1")); // one period: too few to measure
+        f.set(Tagn, QStringLiteral("1")); // one period: too few to measure
         f.unfocus();
         f.display();
         f.display();
         const QString path = file(QStringLiteral("few.pdf"));
-        QVERIFY(f.w.graphTools().writeReportFile(path));
+        QVERIFY(f.w.exports().writeReportFile(path));
         QProcess bbox;
         bbox.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
         QVERIFY(bbox.waitForFinished());
@@ -372,9 +375,9 @@ private slots:
         f.unfocus();
         f.display();
         const QString path = QStringLiteral("/nonexistent-folder/file");
-        GraphMenu &tools = f.w.graphTools();
-        const bool ok = what == 0   ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[0])
-                        : what == 1 ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[3])
+        ExportActions &tools = f.w.exports();
+        const bool ok = what == 0   ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[0])
+                        : what == 1 ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[3])
                         : what == 2 ? tools.writeData(path)
                                     : tools.writeReportFile(path);
         QVERIFY(!ok);
@@ -389,7 +392,7 @@ private slots:
         CaseFixture<Child1Window> f;
         f.unfocus();
         f.display();
-        GraphMenu &tools = f.w.graphTools();
+        ExportActions &tools = f.w.exports();
         QTemporaryDir own;
         const QString path = own.filePath(QStringLiteral("chosen.png"));
         QStringList asked;
@@ -402,8 +405,8 @@ private slots:
             return path;
         };
         tools.savePicture(f.w.view1());
-        QCOMPARE(asked, GraphMenu::pictureFilters());
-        QCOMPARE(offered, QStringLiteral("talvin-case1.png"));
+        QCOMPARE(asked, ExportActions::pictureFilters());
+        QCOMPARE(offered, QStringLiteral("talvin-case1-graph1.png"));
         QCOMPARE(QImage(path).size(), QSize(840, 840));
 
         tools.askSavePath = [](const QString &, const QStringList &, const QString &, QString *) {
@@ -413,6 +416,31 @@ private slots:
         tools.saveReport();
         QVERIFY(f.messages.texts.empty());
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{"chosen.png"});
+    }
+
+    // The names offered: the two views of a window never share one, the
+    // data and the report are the window's.
+    void eachViewOffersItsOwnName()
+    {
+        CaseFixture<Child2Window> f;
+        QStringList offered;
+        f.w.exports().askSavePath = [&](const QString &, const QStringList &, const QString &name, QString *) {
+            offered << name;
+            return QString();
+        };
+        auto choose = [&](ImgGraphView *view, const QString &entry) {
+            QMenu *menu = f.w.graphMenu().menuFor(view, &f.w);
+            for (QAction *a : menu->actions())
+                if (a->text() == entry)
+                    a->trigger();
+            delete menu;
+        };
+        choose(f.w.view1(), QStringLiteral("Сохранить рисунок…"));
+        choose(f.w.view2(), QStringLiteral("Сохранить рисунок…"));
+        choose(f.w.view2(), QStringLiteral("Сохранить данные…"));
+        choose(f.w.view1(), QStringLiteral("Отчёт…"));
+        QCOMPARE(offered, (QStringList{"talvin-case2-graph1.png", "talvin-case2-graph2.png", "talvin-case2.csv",
+                                       "talvin-case2.pdf"}));
     }
 };
 

@@ -4,9 +4,10 @@
 #include "Unit3Window.h"
 #include "Unit4Window.h"
 #include "casefixture.h"
-#include "graphmenu.h"
+#include "exportactions.h"
 #include "journalwindow.h"
-#include "parameters.h"
+#include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,13 +20,13 @@ private slots:
     void theNoteStandsUnderItsQuantity()
     {
         CaseFixture<Child4Window> f;
-        f.set(tagOfParameter("b"), QStringLiteral("0.05"));
-        f.set(tagOfParameter("om"), QStringLiteral("1"));
-        f.set(tagOfParameter("n"), QStringLiteral("12"));
+        f.set(Tagb, QStringLiteral("0.05"));
+        f.set(Tagom, QStringLiteral("1"));
+        f.set(Tagn, QStringLiteral("12"));
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        QTreeWidget *table = f.w.graphTools().journalWindow()->table();
+        f.w.toolWindows().showJournal();
+        QTreeWidget *table = f.w.toolWindows().journalWindow()->table();
         const QTreeWidgetItem *run = table->topLevelItem(0);
         QCOMPARE(run->childCount(), 4);
         QCOMPARE(run->child(0)->text(0), QStringLiteral("Установившаяся амплитуда B"));
@@ -38,7 +39,7 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        QVERIFY(f.w.graphTools().writeReportFile(pdf));
+        QVERIFY(f.w.exports().writeReportFile(pdf));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());
@@ -51,14 +52,14 @@ private slots:
     void unusedParametersAreMarked()
     {
         CaseFixture<Child3Window> f;
-        f.set(tagOfParameter("om"), QStringLiteral("2"));
+        f.set(Tagom, QStringLiteral("2"));
         f.unfocus();
         f.display();
-        f.w.graphTools().showJournal();
-        const QString heading = f.w.graphTools().journalWindow()->table()->topLevelItem(0)->text(0);
+        f.w.toolWindows().showJournal();
+        const QString heading = f.w.toolWindows().journalWindow()->table()->topLevelItem(0)->text(0);
         QVERIFY2(heading.contains(QStringLiteral("x0 = 0.3 (не используется), xx0 = 0.2 (не используется)")),
                  qPrintable(heading));
-        QCOMPARE(f.w.graphTools().journalWindow()->table()->topLevelItem(0)->child(0)->text(0),
+        QCOMPARE(f.w.toolWindows().journalWindow()->table()->topLevelItem(0)->child(0)->text(0),
                  QStringLiteral("Скорость роста огибающей F/(2ω0)"));
     }
 };

@@ -10,6 +10,8 @@
 #include "graphmenu.h"
 #include "imggraphview.h"
 #include "motionwindow.h"
+#include "parametertags.h"
+#include "toolwindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,12 +25,12 @@ namespace {
 template <class F>
 MotionWindow *openMotion(F &f, ImgGraphView *view)
 {
-    QMenu *menu = f.w.graphTools().menuFor(view, &f.w);
+    QMenu *menu = f.w.graphMenu().menuFor(view, &f.w);
     for (QAction *a : menu->actions())
         if (a->text() == QStringLiteral("Движение…"))
             a->trigger();
     delete menu;
-    return f.w.graphTools().motionWindow();
+    return f.w.toolWindows().motionWindow();
 }
 
 // Whether the sweep's button and its rate chooser are on screen as soon as a
@@ -182,7 +184,7 @@ private slots:
     {
         CaseFixture<Child4Window> f;
         f.display();
-        f.type(2, QStringLiteral("2"));
+        f.type(TagK, QStringLiteral("2"));
         f.display();
         MotionWindow *m = openMotion(f, f.w.graphViews()[1]);
         QCOMPARE(f.w.graphViews()[0]->cursorMarks().size(), size_t(2));

@@ -5,7 +5,8 @@
 #include "Unit1Window.h"
 #include "Unit2Window.h"
 #include "casefixture.h"
-#include "graphmenu.h"
+#include "exportactions.h"
+#include "parametertags.h"
 #include "plotdata.h"
 #include "savedialog.h"
 
@@ -64,9 +65,9 @@ private:
 template <class Fixture>
 bool write(Fixture &f, int what, const QString &path)
 {
-    GraphMenu &tools = f.w.graphTools();
-    return what == 0   ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[2])
-           : what == 1 ? tools.writePicture(f.w.view1(), path, GraphMenu::pictureFilters()[3])
+    ExportActions &tools = f.w.exports();
+    return what == 0   ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[2])
+           : what == 1 ? tools.writePicture(f.w.view1(), path, ExportActions::pictureFilters()[3])
            : what == 2 ? tools.writeData(path)
                        : tools.writeReportFile(path);
 }
@@ -94,21 +95,21 @@ private slots:
     void tooMuchDataIsRefused()
     {
         CaseFixture<Child1Window> f;
-        f.set(5, "9000"); // n: over half a million points on each view
+        f.set(Tagn, "9000"); // n: over half a million points on each view
         f.unfocus();
         f.rescale();
         QVERIFY(f.messages.texts.empty());
         QTemporaryDir dir;
         const QString path = dir.filePath("big.csv");
         writeText(path, "the old file\n");
-        QVERIFY(!f.w.graphTools().writeData(path));
+        QVERIFY(!f.w.exports().writeData(path));
         QCOMPARE(f.messages.texts, Texts{oversizedDataText(DataFileLimit)});
         QCOMPARE(readBytes(path), QByteArray("the old file\n"));
         // A smaller run is written.
         f.messages.texts.clear();
-        f.set(5, "3");
+        f.set(Tagn, "3");
         f.rescale();
-        QVERIFY(f.w.graphTools().writeData(path));
+        QVERIFY(f.w.exports().writeData(path));
         QVERIFY(f.messages.texts.empty());
         QVERIFY(readBytes(path).startsWith("view,op,colour,width,x,y\n"));
     }
@@ -173,7 +174,7 @@ private slots:
         QProcess reader;
         reader.start(QStringLiteral("cat"), {pipe});
         QVERIFY(reader.waitForStarted());
-        const bool ok = f.w.graphTools().writeData(pipe);
+        const bool ok = f.w.exports().writeData(pipe);
         const bool read = reader.waitForFinished(10000);
         if (!read) {
             reader.kill();
@@ -210,7 +211,7 @@ private slots:
         f.unfocus();
         f.display();
         QTemporaryDir own;
-        GraphMenu &tools = f.w.graphTools();
+        ExportActions &tools = f.w.exports();
         tools.askSavePath = [&](const QString &, const QStringList &filters, const QString &, QString *selected) {
             *selected = filters[filter];
             return own.filePath(typed);
@@ -231,9 +232,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, saved);
         QTemporaryDir own;
-        SaveDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"), own.path(), GraphMenu::pictureFilters(),
+        SaveDialog dialog(nullptr, QStringLiteral("Сохранить рисунок"), own.path(), ExportActions::pictureFilters(),
                           QStringLiteral("talvin-case1.png"));
-        dialog.selectNameFilter(GraphMenu::pictureFilters()[filter]);
+        dialog.selectNameFilter(ExportActions::pictureFilters()[filter]);
         dialog.selectFile(QStringLiteral("new ") + typed);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -250,7 +251,7 @@ private slots:
         QSettings settings(QStringLiteral("Talvin"), QStringLiteral("talvin"));
         settings.setValue(QStringLiteral("lastFolder"), good.path());
         settings.sync();
-        GraphMenu &tools = f.w.graphTools();
+        ExportActions &tools = f.w.exports();
         QString answer = QStringLiteral("/nonexistent-folder/c1.csv");
         tools.askSavePath = [&](const QString &, const QStringList &filters, const QString &, QString *selected) {
             *selected = filters[0];

@@ -11,6 +11,7 @@
 #include "casefixture.h"
 #include "graphrecorder.h"
 #include "messagebox.h"
+#include "parametertags.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -185,7 +186,7 @@ private slots:
         QFETCH(bool, byOk);
         entry("S1")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(Child1));
-        QLineEdit *edit = Child1->editOfTag(1);
+        QLineEdit *edit = Child1->editOfTag(TagM);
         Child1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Child1));
         edit->setFocus();

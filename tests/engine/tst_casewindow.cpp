@@ -6,6 +6,7 @@
 #include "bitmappixels.h"
 #include "casedriver.h"
 #include "opsutil.h"
+#include "parametertags.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,7 +14,6 @@
 using Case1 = CaseDriver<TChild1>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn };
 } // namespace
 
 class TestCaseWindow : public QObject {

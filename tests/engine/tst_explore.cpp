@@ -4,9 +4,11 @@
 #include "messages.h"
 #include "motioncontroller.h"
 #include "numbertext.h"
+#include "parametertags.h"
 #include "plotbudget.h"
 #include "plotdata.h"
 #include "plotscript.h"
+#include "preview.h"
 
 #include "Unit2.h"
 #include "Unit5.h"
@@ -14,7 +16,6 @@
 #include <QTest>
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom, Tagm, Tagk };
 
 bool sameOps(const std::vector<GraphOp> &a, const std::vector<GraphOp> &b)
 {
@@ -379,6 +380,32 @@ private slots:
         const BudgetedPlot small = runBudgetedPlot(parsePlotScript({"1", "preview", "n=5"}), 100'000);
         QVERIFY(!small.refusal);
         QVERIFY(small.preview && small.preview->views.size() == 2 && !small.preview->views[0].ops.empty());
+    }
+
+    // A preview's curves as the faces paint them: one dashed polyline per
+    // joined run of one colour and width, on pixel centres, unsmoothed,
+    // clipped to the plot area with its last row and column.
+    void thePreviewAsPrimitives()
+    {
+        const std::vector<OverlaySegment> segments{
+            {{{12, 80}, {40, 30}}, clOlive, 1}, {{{40, 30}, {90, 120}}, clOlive, 1},
+            {{{95, 20}, {150, 60}}, clOlive, 1}, {{{150, 60}, {190, 90}}, clRed, 2},
+        };
+        const Scene sc = previewScene(segments, 210, 170);
+        QCOMPARE(sc.items.size(), size_t(3));
+        QCOMPARE(sc.items[0].points.size(), size_t(3));
+        QCOMPARE(sc.items[0].points[2].x, 90.5);
+        QCOMPARE(sc.items[0].points[2].y, 120.5);
+        QCOMPARE(sc.items[1].points.size(), size_t(2));
+        QCOMPARE(sc.items[2].stroke, std::string("#ff0000"));
+        QCOMPARE(sc.items[2].width, 2.0);
+        for (const ScenePrimitive &p : sc.items) {
+            QVERIFY(p.dashed && !p.antialiased);
+            QCOMPARE(p.clip.size(), size_t(2));
+            QCOMPARE(p.clip[0].x, 10.0);
+            QCOMPARE(p.clip[1].x, 201.0);
+            QCOMPARE(p.clip[1].y, 161.0);
+        }
     }
 };
 

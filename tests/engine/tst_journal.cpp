@@ -11,6 +11,7 @@
 #include "extrema.h"
 #include "measurements.h"
 #include "parameters.h"
+#include "parametertags.h"
 
 #include <cmath>
 #include <complex>
@@ -147,7 +148,7 @@ private slots:
         CaseDriver<TChild2> f;
         f.unfocus();
         f.display();
-        f.set(6, "0.3");
+        f.set(Tagb, "0.3");
         f.display();
         const auto &runs = f.w.journal().runs();
         QCOMPARE(runs.size(), size_t(2));
@@ -172,7 +173,7 @@ private slots:
         f.display(); // the fifth: "будет перерисовка", a fresh series
         QCOMPARE(f.w.journal().runs().size(), size_t(1));
         QCOMPARE(f.w.journal().runs()[0].colour, clNavy);
-        f.set(1, "-1");
+        f.set(TagM, "-1");
         f.display();
         QCOMPARE(f.w.journal().runs().size(), size_t(1));
         f.clear();
@@ -218,7 +219,7 @@ private slots:
     void aFaultedDisplayEntersNothing()
     {
         CaseDriver<TChild4> f;
-        f.set(7, "0"); // F = 0: the response's window has no height
+        f.set(TagF, "0"); // F = 0: the response's window has no height
         f.display();
         QCOMPARE(f.messages.faults.size(), size_t(1));
         QVERIFY(f.w.journal().runs().empty());

@@ -8,11 +8,12 @@
 #include "Unit5.h"
 #include "casedriver.h"
 #include "dampermodel.h"
+#include "motioncontroller.h"
 #include "motionlaw.h"
 #include "motionplayer.h"
-#include "motioncontroller.h"
-#include "timecursor.h"
+#include "parametertags.h"
 #include "scene.h"
+#include "timecursor.h"
 
 #include <QtTest>
 
@@ -158,20 +159,20 @@ private slots:
         ForcedCaseWindow *w;
         if (unit == 3) {
             f3 = std::make_unique<CaseDriver<TChild3>>();
-            f3->set(8, om.toStdString());
+            f3->set(Tagom, om.toStdString());
             f3->display();
             QVERIFY(f3->messages.texts.empty());
             w = &f3->w;
         } else {
             f4 = std::make_unique<CaseDriver<TChild4>>();
-            f4->set(8, om.toStdString());
+            f4->set(Tagom, om.toStdString());
             f4->display();
             QVERIFY(f4->messages.texts.empty());
             w = &f4->w;
         }
         const MotionLaw &law = lastLaw(*w);
         QCOMPARE(int(law.kind), kind);
-        const double F = *w->fieldOfTag(7), omega = *w->fieldOfTag(8);
+        const double F = *w->fieldOfTag(TagF), omega = *w->fieldOfTag(Tagom);
         const int compared = compareOps(w->ImgGraph1.drawn().ops(), clFuchsia,
                                         [&](double t) { return motionState(law, t).x; }, "x");
         QVERIFY(compared > 50);
@@ -220,8 +221,8 @@ private slots:
         QFETCH(QString, b);
         QFETCH(bool, fromStart);
         CaseDriver<TChild5> f;
-        f.set(8, om.toStdString());
-        f.set(6, b.toStdString());
+        f.set(Tagom, om.toStdString());
+        f.set(Tagb, b.toStdString());
         f.display();
         QVERIFY(f.messages.texts.empty());
         const MotionLaw &law = lastLaw(f.w);
@@ -249,7 +250,7 @@ private slots:
         QVERIFY2(worst < 0.01 * law.swing(),
                  qPrintable(QString("worst %1 of swing %2").arg(worst).arg(law.swing())));
         // The force at every step.
-        QCOMPARE(motionState(law, nodes[5].t).force, f.field(7) * std::cos(f.field(8) * nodes[5].t));
+        QCOMPARE(motionState(law, nodes[5].t).force, f.field(TagF) * std::cos(f.field(Tagom) * nodes[5].t));
     }
 
     // The load (and case 5's damper mass) moves by scale·Δx in the picture,
@@ -399,13 +400,45 @@ private slots:
             if (std::fabs(op.x - 3) < 1e-9 && std::fabs(op.y - response[0].y) < 1e-12)
                 onCurve = true;
         QVERIFY(onCurve);
-        f3.set(8, "2"); // exact resonance: no point to ring
+        f3.set(Tagom, "2"); // exact resonance: no point to ring
         f3.display();
         QVERIFY(cursorMarks(3, 1, lastLaw(f3.w), motionState(lastLaw(f3.w), 1)).empty());
 
         CaseDriver<TChild5> f5;
         f5.display();
         QCOMPARE(cursorMarks(5, 0, lastLaw(f5.w), motionState(lastLaw(f5.w), 3)).size(), size_t(3));
+    }
+
+    // The marks as the faces paint them: on the view's pixel centres, the
+    // line across the whole view, each ring a white halo under the run's
+    // colour; a ring far outside stays just outside; no world, no marks.
+    void theCursorAsPrimitives()
+    {
+        TImgGraph graph(210, 170);
+        using K = CursorMark::Kind;
+        const std::vector<CursorMark> marks{{K::TimeLine, 7.3, 0}, {K::Ring, 7.3, 0.4}, {K::Ring, 40, -3}};
+        QVERIFY(cursorScene(graph, marks, clGreen).items.empty());
+        graph.SetWorld(0, 19, -1, 1);
+        const Scene sc = cursorScene(graph, marks, clGreen);
+        QCOMPARE(sc.size.width, 210.0);
+        QCOMPARE(sc.size.height, 170.0);
+        QCOMPARE(sc.items.size(), size_t(5));
+        const PixelPoint at = graph.WorldToPixel(7.3, 0.4);
+        const ScenePrimitive &line = sc.items[0];
+        QCOMPARE(int(line.kind), int(ScenePrimitive::Kind::Line));
+        QCOMPARE(line.points[0].x, at.x + 0.5);
+        QCOMPARE(line.points[0].y, 0.0);
+        QCOMPARE(line.points[1].y, 170.0);
+        QCOMPARE(line.alpha, 200);
+        for (size_t i : {1, 2}) {
+            QCOMPARE(int(sc.items[i].kind), int(ScenePrimitive::Kind::Ellipse));
+            QCOMPARE(sc.items[i].points[0].x, at.x + 0.5 - RingRadius);
+            QCOMPARE(sc.items[i].points[1].y, at.y + 0.5 + RingRadius);
+        }
+        QCOMPARE(sc.items[1].stroke, std::string("#ffffff"));
+        QCOMPARE(sc.items[2].stroke, std::string("#008000"));
+        QCOMPARE(sc.items[4].points[0].x, 220.5 - RingRadius);
+        QCOMPARE(sc.items[4].points[0].y, 180.5 - RingRadius);
     }
 
     // At the damper's tuning the load stands still while the damper swings;

@@ -1,9 +1,10 @@
 // The free oscillator window: its layout and the numbers of its displays.
 
 #include "Unit1.h"
+#include "bitmappixels.h"
 #include "casedriver.h"
 #include "opsutil.h"
-#include "bitmappixels.h"
+#include "parametertags.h"
 
 
 #include <cmath>
@@ -12,7 +13,6 @@
 using Case1 = CaseDriver<TChild1>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn };
 } // namespace
 
 class TestUnit1 : public QObject {

@@ -4,6 +4,7 @@
 #include "Unit2.h"
 #include "casedriver.h"
 #include "opsutil.h"
+#include "parametertags.h"
 #include "worldprint.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 using Case2 = CaseDriver<TChild2>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb };
 }
 
 class TestUnit2 : public QObject {

@@ -1,9 +1,10 @@
 // The forced conservative oscillator window.
 
 #include "Unit3.h"
+#include "bitmappixels.h"
 #include "casedriver.h"
 #include "opsutil.h"
-#include "bitmappixels.h"
+#include "parametertags.h"
 #include "worldprint.h"
 
 
@@ -13,7 +14,6 @@
 using Case3 = CaseDriver<TChild3>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, TagF = 7, Tagom };
 constexpr double pi = std::numbers::pi;
 } // namespace
 

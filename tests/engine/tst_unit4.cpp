@@ -1,10 +1,11 @@
 // The forced damped oscillator window.
 
 #include "Unit4.h"
-#include "forcedmotion.h"
-#include "casedriver.h"
-#include "opsutil.h"
 #include "bitmappixels.h"
+#include "casedriver.h"
+#include "forcedmotion.h"
+#include "opsutil.h"
+#include "parametertags.h"
 #include "worldprint.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@
 using Case4 = CaseDriver<TChild4>;
 
 namespace {
-enum Tag { TagM = 1, TagK, Tagx0, Tagxx0, Tagn, Tagb, TagF, Tagom };
 } // namespace
 
 class TestUnit4 : public QObject {

@@ -1,10 +1,11 @@
 // The dynamic damper window.
 
 #include "Unit5.h"
-#include "casedriver.h"
-#include "preview.h"
-#include "opsutil.h"
 #include "bitmappixels.h"
+#include "casedriver.h"
+#include "opsutil.h"
+#include "parametertags.h"
+#include "preview.h"
 #include "worldprint.h"
 
 
@@ -226,8 +227,8 @@ private slots:
         const Bitmap before = f.w.ImgGraph1.bitmap();
         const size_t calls = f.ops1.ops().size();
         f.shown = 0;
-        f.set(9, m.toStdString());
-        f.set(10, k.toStdString());
+        f.set(Tagm, m.toStdString());
+        f.set(Tagk, k.toStdString());
         const Preview preview = previewDisplay(f.w, {});
         f.display();
         if (message.isEmpty()) {
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(f.w.journal().runs().back().parameters[8].second, 0.4); // the run before stays
         // The window's own checks come first.
         f.messages.texts.clear();
-        f.set(1, "0");
+        f.set(TagM, "0");
         f.display();
         QCOMPARE(f.messages.texts, Texts{Messages::BadM});
     }
@@ -255,14 +256,14 @@ private slots:
     void thePageHasItsOwnStepBudget()
     {
         Case5 desktop;
-        desktop.set(5, "4800");
+        desktop.set(Tagn, "4800");
         desktop.display();
         QCOMPARE(desktop.messages.texts, Texts{});
         QVERIFY(desktop.w.journal().runs().back().motion->nodes().size() > size_t(PageStepBudget) + 1);
 
         Case5 page;
         page.w.setWorkBudget(WorkBudget::Page);
-        page.set(5, "4800");
+        page.set(Tagn, "4800");
         const Preview preview = previewDisplay(page.w, {});
         page.display();
         const std::string text = "слишком много шагов интегрирования для браузера: больше 25\u00a0000";

@@ -3,6 +3,7 @@
 
 #include "caseworkspace.h"
 #include "messagesink.h"
+#include "parametertags.h"
 #include "plotscript.h"
 #include "toolplacement.h"
 #include "windowkeys.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-enum { TagK = 2, Tagb = 6, Tagom = 8 };
 
 // A workspace as a face holds it: no edit has the focus, the boxes recorded,
 // every change counted.
