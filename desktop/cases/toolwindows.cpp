@@ -2,29 +2,83 @@
 
 #include "caseform.h"
 #include "toolplacement.h"
+#include "windowkeys.h"
 
+#include <QApplication>
 #include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <optional>
 
 #include <utility>
 
-namespace {
-
-// Shown in front, with the keyboard's focus.
-void bringForward(QWidget *window)
+ToolWindows::ToolWindows(CaseForm &window) : QObject(&window), m_window(window)
 {
+    bindKeys(&window, false);
+}
+
+void ToolWindows::bringForward(QWidget *window)
+{
+    const bool opening = !window->isVisible();
     window->show();
     window->raise();
     window->activateWindow();
+    // A window just opened has the focus in its first control, so the
+    // keyboard reaches it at once.
+    if (opening) {
+        for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+            if (w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
 }
 
-} // namespace
+void ToolWindows::bindKeys(QWidget *window, bool tool)
+{
+    // The case window's own keys also reach its tool windows (they are Qt::Tool
+    // windows of it): a second Ctrl+F6 in them would make the key ambiguous.
+    if (!tool) {
+        for (const int step : {1, -1}) {
+            auto *key = new QShortcut(step > 0 ? QKeySequence(Qt::CTRL | Qt::Key_F6)
+                                               : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                      window);
+            connect(key, &QShortcut::activated, this, [this, step] { cycle(step); });
+        }
+        return;
+    }
+    // An open menu or list takes Escape first: it is a popup with the keyboard.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(escape, &QShortcut::activated, window, [window] {
+        if (escapeAct(QApplication::activePopupWidget() != nullptr, true) == EscapeAct::CloseToolWindow)
+            window->close();
+    });
+}
 
-ToolWindows::ToolWindows(CaseForm &window) : QObject(&window), m_window(window) {}
+void ToolWindows::cycle(int step)
+{
+    std::vector<QWidget *> open{&m_window};
+    for (QWidget *tool : {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_motion),
+                          static_cast<QWidget *>(m_explore)})
+        if (tool && tool->isVisible())
+            open.push_back(tool);
+    const auto here = std::find(open.begin(), open.end(), QApplication::activeWindow());
+    const std::optional<std::size_t> current =
+        here == open.end() ? std::nullopt : std::optional<std::size_t>(std::size_t(here - open.begin()));
+    QWidget *next = open[nextWindow(open.size(), current, step)];
+    next->raise();
+    next->activateWindow();
+    if (QWidget *focus = next->focusWidget())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void ToolWindows::showJournal()
 {
     if (!m_journal) {
         m_journal = new JournalWindow(m_window.engine(), &m_window);
+        bindKeys(m_journal, true);
         // Beside the case window, so neither hides the other.
         placeBeside(m_journal, &m_window);
     }
@@ -36,6 +90,7 @@ void ToolWindows::showMotion()
 {
     if (!m_motion) {
         m_motion = new MotionWindow(m_window);
+        bindKeys(m_motion, true);
         // Beside the sliders when they are open, so that the setup stays in sight.
         placeBeside(m_motion, m_explore && m_explore->isVisible() ? static_cast<QWidget *>(m_explore)
                                                                    : static_cast<QWidget *>(&m_window));
@@ -48,6 +103,7 @@ void ToolWindows::showExplore()
 {
     if (!m_explore) {
         m_explore = new ExploreWindow(m_window);
+        bindKeys(m_explore, true);
         placeBeside(m_explore, m_motion && m_motion->isVisible() ? static_cast<QWidget *>(m_motion)
                                                                   : static_cast<QWidget *>(&m_window));
     }

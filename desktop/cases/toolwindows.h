@@ -33,8 +33,16 @@ public:
     void refresh();
     // The tool windows go (the case window is being destroyed).
     void closeAll();
+    // Ctrl+F6 (step 1) and Ctrl+Shift+F6 (step -1): the next open window of
+    // the case, its tool windows included, takes the focus.
+    void cycle(int step);
 
 private:
+    // Ctrl+F6 and Ctrl+Shift+F6 for the case window and its tools, or Escape
+    // that closes a tool window.
+    void bindKeys(QWidget *window, bool tool);
+    // Shown in front, the focus in its first control.
+    void bringForward(QWidget *window);
     // Moves a tool window not yet shown beside 'anchor', its frame on the screen.
     void placeBeside(QWidget *tool, const QWidget *anchor);
 

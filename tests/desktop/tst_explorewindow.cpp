@@ -253,6 +253,68 @@ private slots:
         }
     }
 
+    // The keyboard among a case's windows: a tool window opens with the focus
+    // in its first control, Ctrl+F6 visits every open window of the case and
+    // Ctrl+Shift+F6 goes back, Escape closes a tool window (a list opened in
+    // it first) and leaves the case window be.
+    void keysAmongTheCasesWindows()
+    {
+        CaseFixture<Child4Window> f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.w));
+        f.display();
+        MotionWindow *motion = openMotion(f.w);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(motion));
+        QVERIFY(motion->focusWidget() && motion->isAncestorOf(motion->focusWidget()));
+        ExploreWindow *explore = openExplore(f.w);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(explore));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(explore->sliderOf(TagM)));
+
+        // At a person's pace: the window manager has settled the focus first.
+        const auto press = [](int key, Qt::KeyboardModifiers mods) {
+            QTRY_VERIFY(QApplication::focusWidget() &&
+                        QApplication::focusWidget()->window() == QApplication::activeWindow());
+            QTest::qWait(50);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+        };
+        const std::vector<QWidget *> forward{&f.w, motion, explore, &f.w};
+        for (QWidget *next : forward) {
+            press(Qt::Key_F6, Qt::ControlModifier);
+            QTRY_COMPARE(QApplication::activeWindow(), next);
+        }
+        press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(explore));
+
+        // Escape in the case window closes nothing.
+        press(Qt::Key_F6, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&f.w));
+        press(Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(f.w.isVisible() && motion->isVisible() && explore->isVisible());
+
+        // In the motion window an open list takes Escape first, then the window goes.
+        press(Qt::Key_F6, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(motion));
+        QComboBox *runs = motion->findChild<QComboBox *>();
+        QVERIFY(runs);
+        runs->setFocus();
+        runs->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(motion->isVisible());
+        // The offscreen platform leaves the closed list the active window.
+        motion->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(motion));
+        press(Qt::Key_Escape, Qt::NoModifier);
+        QTRY_VERIFY(!motion->isVisible());
+
+        // The sliders' window goes on Escape, and Ctrl+F6 is left with the case window.
+        explore->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(explore));
+        press(Qt::Key_Escape, Qt::NoModifier);
+        QTRY_VERIFY(!explore->isVisible());
+        QVERIFY(f.w.isVisible());
+    }
+
     void closingTheCaseWindowWithItsToolsOpen()
     {
         auto w = std::make_unique<Child4Window>();
