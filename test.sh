@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test without a display:
-# the suite, the browser edition in headless Chromium, the same suite under
+# the suite, the windows' placement and focus under a window manager on a
+# virtual screen, the browser edition in headless Chromium, the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of the
 # parser's fuzzer where clang can build it.
 set -euo pipefail
@@ -9,6 +10,10 @@ source tools/setup.sh
 build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+echo "== the tool windows under a window manager"
+install_missing xvfb xauth openbox
+xvfb-run -a -s "-screen 0 1280x900x24" tools/under-window-manager.sh
 
 echo "== the browser edition in headless Chromium"
 build_web
