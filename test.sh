@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test without a display:
-# the suite, the browser edition in headless Chromium, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of the
-# parser's fuzzer where clang can build it.
+# the suite, the page's linter, the browser edition in headless Chromium, the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of the parser's fuzzer where clang can build it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -10,10 +10,10 @@ build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-echo "== the browser edition in headless Chromium"
+echo "== the page's linter and the browser edition in headless Chromium"
 build_web
 install_missing chromium
-(cd web/tests && npm ci --no-audit --no-fund --loglevel=error && npm test)
+(cd web && npm ci --no-audit --no-fund --loglevel=error && npm run lint && npm test)
 
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTALVIN_SANITIZE=ON -DTALVIN_BENCH=OFF >/dev/null

@@ -13,7 +13,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { openTouchPage } from './student.mjs';
+import { choose, firstView, openCase, openTouchPage, viewChanged } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -69,22 +69,49 @@ const targets = (page) => page.$$eval(
     return { kind: el.tagName === 'INPUT' ? el.type : el.tagName.toLowerCase(), x: r.left, y: r.top, width: r.width, height: r.height };
   }));
 
-// Opens a case window, draws its display, then opens its motion window and
-// its sliders, as the main menu and a view's menu do.
+// A long press on the middle of a case window's first view, brought into sight.
+async function longPressView(page, n) {
+  await page.$eval(`[data-case="${n}"] canvas.graph`, (c) => c.scrollIntoView({ block: 'center' }));
+  const box = await (await page.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
+  await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+  await new Promise((r) => setTimeout(r, 800));
+  await page.touchscreen.touchEnd();
+  await page.waitForSelector('.popup', { visible: true });
+}
+
+// Opens a case window, draws its display, then opens its sliders and its
+// motion window, by taps on the main menu and long presses on a view (the
+// sliders first: on a phone the case window stays in sight beside them).
 async function openWithTools(page, n) {
-  await page.evaluate(async (n) => {
-    const panel = await window.talvinPage.openCase(n);
-    panel.win.querySelector('.menubar > [data-menu="Графики"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
-    panel.win.querySelector('[data-item="Отобразить"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
-  }, n);
-  await page.waitForFunction((n) => JSON.parse(window.talvinPage.panels[n].engine.json('')).runs.length === 1, {}, n);
-  await page.evaluate((n) => {
-    const panel = window.talvinPage.panels[n];
-    window.talvinPage.showMotion(panel);
-    window.talvinPage.showExplore(panel);
-  }, n);
+  await openCase(page, n, { tap: true });
+  const blank = await firstView(page, n);
+  await choose(page, `[data-case="${n}"]`, ['Графики', 'Отобразить'], { tap: true });
+  await viewChanged(page, n, blank);
+  await longPressView(page, n);
+  await page.tap('.popup [data-item="Исследовать…"]');
+  await longPressView(page, n);
+  await page.tap('.popup [data-item="Движение…"]');
   await page.waitForSelector(`[data-motion="${n}"]`, { visible: true });
   await page.waitForSelector(`[data-explore="${n}"] input[type="range"]`, { visible: true });
+}
+
+// The engine still answers: case 5, chosen again, is cleared and displayed,
+// and shows a new picture or its box (the session may have typed anything).
+async function engineAnswers(page) {
+  const closeBoxes = async () => {
+    for (let i = 0; i < 20 && await page.$('dialog[open]'); ++i) {
+      await page.keyboard.press('Escape');
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  };
+  await closeBoxes();
+  await openCase(page, 5, { tap: true });
+  await choose(page, '[data-case="5"]', ['Графики', 'Очистить'], { tap: true });
+  await closeBoxes();
+  const cleared = await firstView(page, 5);
+  await choose(page, '[data-case="5"]', ['Графики', 'Отобразить'], { tap: true });
+  await page.waitForFunction((before) => document.getElementById('message').open ||
+    document.querySelector('[data-case="5"] canvas.graph').toDataURL() !== before, { timeout: 60000 }, cleared);
 }
 
 // One act of the student: a tap, a drag, a key, a text typed, a scroll.
@@ -176,7 +203,7 @@ test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Ev
     assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
     // Still alive: a frame is painted and the engine answers.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
-    assert.equal(await page.evaluate(() => typeof window.talvinPage.panels[5].engine.json('')), 'string');
+    await engineAnswers(page);
     assert.deepEqual(errors, []);
     await page.close();
   });
