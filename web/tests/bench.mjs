@@ -52,17 +52,19 @@ async function exploreLatency(motion) {
       const input = document.querySelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
       const start = Number(input.value);
       const frames = [];
-      // The frame after a move: the page's own callback (the motion window
-      // following the preview) runs first, this one after it.
-      const nextFrame = () => new Promise((done) => requestAnimationFrame((at) => done(performance.now() - at)));
       const drag = async () => {
         const ms = [];
         for (let i = 0; i < 100; ++i) {
           input.value = start - 10 + (i % 40 < 20 ? i % 20 : 20 - (i % 20));
+          // What the frame after this move does for the motion window: the
+          // page's callback, asked for by the move, runs between one asked
+          // for before it and one asked for after it.
+          let before = 0;
+          if (motion) requestAnimationFrame(() => { before = performance.now(); });
           const t = performance.now();
           input.dispatchEvent(new Event('input', { bubbles: true }));
           ms.push(performance.now() - t);
-          if (motion) frames.push(await nextFrame());
+          if (motion) frames.push(await new Promise((done) => requestAnimationFrame(() => done(performance.now() - before))));
         }
         ms.sort((a, b) => a - b);
         return [ms[50], ms[95]];
