@@ -313,8 +313,10 @@ describe('the readout and the view\'s menu', () => {
       for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
       const csv = readFileSync(file, 'utf8');
       assert.ok(csv.startsWith('view,op,colour,width,x,y\n# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
-      // The same file as the companion writes for the same drawing.
-      assert.equal(csv, desktopCsv(['2', 'b=0.3', 'view']));
+      // The same file as the companion writes for the same drawing, its
+      // numbers to 1e-9 as the JSON's (the browser's long double is not the desktop's).
+      const cells = (text) => text.split('\n').map((line) => line.split(',').map((c) => (c !== '' && Number.isFinite(Number(c)) ? Number(c) : c)));
+      assert.deepEqual(jsonDifferences(cells(csv), cells(desktopCsv(['2', 'view', 'b=0.3', 'view', 'clear', 'view']))), []);
       assert.deepEqual(errors, []);
     } finally {
       rmSync(dir, { recursive: true, force: true });
