@@ -33,6 +33,11 @@ build_web() {
     # Debian's Emscripten runs its optimizer under this machine's node, which
     # finds the packaged modules only here.
     export NODE_PATH=/usr/share/nodejs
+    # The page's bundler, pinned in web/'s lockfile with the linter and the
+    # browser tests' driver.
+    if [ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]; then
+        (cd web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     emcmake cmake -S web -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build-web -j"$(nproc)"
 }

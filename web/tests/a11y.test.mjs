@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { choose } from './student.mjs';
+import { choose, openCase } from './student.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -39,7 +39,7 @@ describe('accessibility', () => {
   test('axe finds nothing with a case window, its journal, a message box and the About window', async () => {
     const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
     // The busy label shown, as during a display.
-    await page.evaluate(() => { window.talvinPage.panels[5].widgets.LabelWait.hidden = false; });
+    await page.$eval('[data-case="5"] [data-name="LabelWait"]', (label) => { label.hidden = false; });
     const box = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();
     await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
     await page.click('.popup [data-item="Журнал построений…"]');
@@ -65,11 +65,11 @@ describe('accessibility', () => {
 
     // The other case windows, each in front.
     for (let n = 1; n <= 4; ++n) {
-      await page.evaluate((n) => window.talvinPage.openCase(n), n);
+      await openCase(page, n);
       assert.deepEqual(await violations(page), [], `case ${n}`);
-      await page.evaluate((n) => window.talvinPage.panels[n].win.querySelector('.close').click(), n);
+      await page.click(`[data-case="${n}"] .close`);
     }
-    await page.evaluate(() => window.talvinPage.panels[5].win.querySelector('.close').click());
+    await page.click('[data-case="5"] .close');
     await choose(page, '[data-main]', ['Помощь', 'О программе']);
     await page.waitForSelector('dialog.about-dialog[open]');
     assert.deepEqual(await violations(page), []);

@@ -48,29 +48,28 @@ async function exploreLatency(motion) {
     await page.click('.popup [data-item="Исследовать…"]');
     await page.waitForSelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const [first, next, frame] = await page.evaluate((n, tag, motion) => {
+    const [first, next, frame] = await page.evaluate(async (n, tag, motion) => {
       const input = document.querySelector(`[data-explore="${n}"] input[data-tag="${tag}"]`);
-      const explore = window.talvinPage.panels[n].exploreWindow;
       const start = Number(input.value);
       const frames = [];
-      const drag = () => {
+      const drag = async () => {
         const ms = [];
         for (let i = 0; i < 100; ++i) {
           input.value = start - 10 + (i % 40 < 20 ? i % 20 : 20 - (i % 20));
+          // What the frame after this move does for the motion window: the
+          // page's callback, asked for by the move, runs between one asked
+          // for before it and one asked for after it.
+          let before = 0;
+          if (motion) requestAnimationFrame(() => { before = performance.now(); });
           const t = performance.now();
           input.dispatchEvent(new Event('input', { bubbles: true }));
           ms.push(performance.now() - t);
-          if (motion) {
-            // What the frame after this move does for the motion window.
-            const f = performance.now();
-            explore.follow();
-            frames.push(performance.now() - f);
-          }
+          if (motion) frames.push(await new Promise((done) => requestAnimationFrame(() => done(performance.now() - before))));
         }
         ms.sort((a, b) => a - b);
         return [ms[50], ms[95]];
       };
-      const runs = [drag(), drag()];
+      const runs = [await drag(), await drag()];
       frames.sort((a, b) => a - b);
       return [...runs, motion ? [frames[frames.length >> 1], frames[Math.floor(frames.length * 0.95)]] : []];
     }, n, tag, motion);
@@ -86,6 +85,15 @@ async function exploreLatency(motion) {
 // points of their time axis. "Перемасштабировать" through the engine (the
 // integration or the curves drawn into the views' pictures, the journal
 // measured), each on a fresh page, at full speed and with the CPU slowed 4×.
+// A case window of the engine alone, loaded from the site's glue in the page
+// (as the page loads it), with a face that answers nothing: the engine's own
+// cost, without the page's painting.
+const engineCase = `async (n) => {
+  const { default: createTalvin } = await import('./talvin.js');
+  const talvin = await createTalvin();
+  return new talvin.WebCase(n, { activeEdit: () => null, showBusy: () => {}, error: () => {}, fault: () => {} });
+}`;
+
 async function heaviestDisplays() {
   console.log('heaviest display in the page, "Перемасштабировать" (s)      1×     4× slower');
   for (const [n, typed] of [[5, { 5: '4800' }], [5, { 1: '0.01', 2: '2000', 5: '100' }], [1, { 5: '1590' }],
@@ -95,13 +103,13 @@ async function heaviestDisplays() {
       const { page } = await openPage(browser, server.url);
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-      figures.push(await page.evaluate(async (n, typed) => {
-        const panel = await window.talvinPage.openCase(n);
-        for (const [tag, text] of Object.entries(typed)) panel.engine.editExit(Number(tag), text);
+      figures.push(await page.evaluate(async (n, typed, engineCase) => {
+        const engine = await eval(engineCase)(n);
+        for (const [tag, text] of Object.entries(typed)) engine.editExit(Number(tag), text);
         const start = performance.now();
-        panel.engine.run(2);
+        engine.run(2);
         return (performance.now() - start) / 1000;
-      }, n, typed));
+      }, n, typed, engineCase));
       await page.close();
     }
     const what = Object.entries(typed).map(([tag, text]) => `${tag}:${text}`).join(' ');
@@ -144,14 +152,14 @@ console.log('display latency, added curve (median, us)   page   native   ratio')
 for (let n = 1; n <= 5; ++n) {
   // The page's clock ticks in 0.1 ms: batches of displays, each after a clear
   // that keeps the colour queue full, less the same batch of clears alone.
-  const us = await page.evaluate(async (n) => {
-    const panel = await window.talvinPage.openCase(n);
-    panel.engine.run(0);
+  const us = await page.evaluate(async (n, engineCase) => {
+    const engine = await eval(engineCase)(n);
+    engine.run(0);
     const batch = (withDisplay) => {
       const start = performance.now();
       for (let i = 0; i < 50; ++i) {
-        panel.engine.run(1);
-        if (withDisplay) panel.engine.run(0);
+        engine.run(1);
+        if (withDisplay) engine.run(0);
       }
       return performance.now() - start;
     };
@@ -159,52 +167,40 @@ for (let n = 1; n <= 5; ++n) {
     for (let r = 0; r < 5; ++r) runs.push(((batch(true) - batch(false)) / 50) * 1000);
     runs.sort((a, b) => a - b);
     return runs[2];
-  }, n);
+  }, n, engineCase);
   console.log(`  case ${n}${' '.repeat(37)}${us.toFixed(0).padStart(6)} ${native[n].toFixed(0).padStart(8)} ${(us / native[n]).toFixed(2).padStart(7)}`);
 }
 
-// One frame of the motion window in the page: the engine's state, picture and
-// cursor marks, the picture painted on its canvas and the rings over the
-// views; then, with the CPU slowed 4× and four runs overlaid, the 95th
-// percentile of 600 frames (10 s at 60 frames a second).
+// One frame of the motion window in the page: a step of the player (→ on its
+// stage), the engine's state, picture and cursor marks, the picture painted
+// on its canvas and the rings over the views; then, with the CPU slowed 4×
+// and four runs overlaid, the 95th percentile of 600 frames (10 s at 60
+// frames a second).
 console.log('motion frame in the page (median of 300, us)   slowed 4x: p95 (ms)');
+async function steps(n, count, pause) {
+  const stage = document.querySelector(`[data-motion="${n}"] canvas.stage`);
+  const times = [];
+  for (let i = 0; i < count; ++i) {
+    const start = performance.now();
+    stage.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+    times.push(performance.now() - start);
+    if (pause) await new Promise((r) => setTimeout(r, 0));
+  }
+  times.sort((a, b) => a - b);
+  return times[Math.floor(count * (pause ? 0.95 : 0.5))];
+}
 for (let n = 1; n <= 5; ++n) {
   const frame = async (throttled) => {
-    const p = (await openPage(browser, server.url)).page;
+    const p = (await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n}${' view'.repeat(n === 5 ? 1 : 4)}`))).page;
     const cdp = await p.target().createCDPSession();
-    const result = await p.evaluate(async (n) => {
-      const panel = await window.talvinPage.openCase(n);
-      for (let i = 0; i < (n === 5 ? 1 : 4); ++i) panel.engine.run(0);
-      const motion = window.talvinPage.showMotion(panel);
-      panel.engine.motionToggle();
-      const times = [];
-      for (let i = 0; i < 300; ++i) {
-        const start = performance.now();
-        if (!panel.engine.motionAdvance(1 / 60)) panel.engine.motionToggle();
-        motion.show();
-        times.push(performance.now() - start);
-      }
-      times.sort((a, b) => a - b);
-      return times[150] * 1000;
-    }, n);
-    if (!throttled) { await p.close(); return result; }
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const p95 = await p.evaluate(async (n) => {
-      const panel = window.talvinPage.panels[n];
-      const motion = window.talvinPage.showMotion(panel);
-      const times = [];
-      for (let i = 0; i < 600; ++i) {
-        const start = performance.now();
-        if (!panel.engine.motionAdvance(1 / 60)) panel.engine.motionToggle();
-        motion.show();
-        times.push(performance.now() - start);
-        await new Promise((r) => setTimeout(r, 0));
-      }
-      times.sort((a, b) => a - b);
-      return times[Math.floor(600 * 0.95)];
-    }, n);
+    const box = await (await p.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
+    await p.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+    await p.click('.popup [data-item="Движение…"]');
+    await p.waitForSelector(`[data-motion="${n}"] canvas.stage`, { visible: true });
+    if (throttled) await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const result = await p.evaluate(steps, n, throttled ? 600 : 300, throttled);
     await p.close();
-    return p95;
+    return throttled ? result : result * 1000;
   };
   const us = await frame(false);
   const p95 = await frame(true);

@@ -8,6 +8,9 @@ import { choose, messageBox, runsOf } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
+// What the journal says of the load's amplitude X: measured, or why not.
+const amplitudeX = (run) => run.rows.find((cells) => cells[0] === 'Амплитуда груза X')?.[1];
+
 for (const [edit, text, box, stopped] of [
   ['Editk', '-1', 'недопустимое значение k', false],
   ['Editm', '0', 'недопустимое значение m', false],
@@ -29,7 +32,7 @@ for (const [edit, text, box, stopped] of [
     if (stopped) {
       // The run drawn up to the budget, and said to be stopped.
       assert.equal(runs[0].parameters.n, 4800);
-      assert.equal(runs[0].unsupported.X, 'расчёт остановлен раньше конца оси времени');
+      assert.equal(amplitudeX(runs[0]), 'расчёт остановлен раньше конца оси времени');
     } else {
       // Refused: the run before stays, the value stays in its edit.
       assert.equal(runs[0].parameters.n, 12);
@@ -42,7 +45,7 @@ for (const [edit, text, box, stopped] of [
     await page.keyboard.type(edit === 'nEdit' ? '12' : '0.4');
     await choose(page, '[data-case="5"]', ['Графики', 'Перемасштабировать']);
     assert.equal((await messageBox(page)).open, false);
-    assert.equal((await runsOf(page, 5))[0].unsupported.X, undefined);
+    assert.notEqual(amplitudeX((await runsOf(page, 5))[0]), 'расчёт остановлен раньше конца оси времени');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { messageBox, onScreen, runsOf } from './student.mjs';
+import { messageBox, onScreen, openCase, runsOf } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -83,7 +83,7 @@ describe('the keyboard alone', () => {
 
   test('Alt, Escape and the context-menu key: menus open and close, the edit keeps its text', async () => {
     const { page, errors } = await web.open();
-    await page.evaluate(async () => { await window.talvinPage.openCase(5); });
+    await openCase(page, 5);
     await page.click('[data-case="5"] [data-name="KEdit"]', { clickCount: 3 });
     await page.keyboard.type('abc');
     // Alt alone to the menu line is no exit of the edit: no box.
@@ -123,10 +123,8 @@ describe('the keyboard alone', () => {
 
   test('Ctrl+F6 goes from window to window, and × is reached by Shift+Tab from the menu line', async () => {
     const { page, errors } = await web.open();
-    await page.evaluate(async () => {
-      await window.talvinPage.openCase(1);
-      await window.talvinPage.openCase(3);
-    });
+    await openCase(page, 1);
+    await openCase(page, 3);
     await page.click('[data-case="3"] [data-name="FEdit"]');
     await page.keyboard.down('Control');
     await press(page, 'F6');
@@ -153,7 +151,7 @@ describe('the keyboard alone', () => {
 
   test('a tool window takes the focus, Ctrl+F6 reaches it, Escape closes a menu before a window', async () => {
     const { page, errors } = await web.open();
-    await page.evaluate(async () => { await window.talvinPage.openCase(4); });
+    await openCase(page, 4);
     await page.click('[data-case="4"] [data-name="MEdit"]');
     // Shift+F10, Down to "Исследовать…", Enter: the first slider has the focus.
     await page.keyboard.down('Shift');
@@ -196,7 +194,7 @@ describe('the keyboard alone', () => {
 
   test('Escape over the motion window closes the view menu, not the window', async () => {
     const { page, errors } = await web.open();
-    await page.evaluate(async () => { await window.talvinPage.openCase(4); });
+    await openCase(page, 4);
     await rightClickView(page, 4);
     await page.click('.dropdown.popup [data-item="Движение…"]');
     await page.waitForSelector('[data-motion="4"]', { visible: true });

@@ -114,27 +114,28 @@ describe('heavy links', () => {
 });
 
 describe('the JSON of a link', () => {
-  // Records what the engine gives back for a link.
+  // Records what the engine gives back for a link: the page's import of the
+  // engine's glue is answered by a module that wraps it.
+  const Watcher = `import createTalvin from './talvin.js?unwatched';
+window.plotResults = [];
+export default async (...a) => {
+  const module = await createTalvin(...a);
+  const plot = module.WebCase.prototype.plot;
+  module.WebCase.prototype.plot = function (...args) {
+    const result = plot.apply(this, args);
+    window.plotResults.push(result.length);
+    return result;
+  };
+  return module;
+};`;
   async function openWatched(query) {
     const page = await web.browser.newPage();
     await page.setViewport({ width: 1280, height: 900 });
-    await page.evaluateOnNewDocument(() => {
-      window.plotResults = [];
-      let created;
-      Object.defineProperty(window, 'createTalvin', {
-        configurable: true,
-        get: () => created && (async (...a) => {
-          const module = await created(...a);
-          const plot = module.WebCase.prototype.plot;
-          module.WebCase.prototype.plot = function (...args) {
-            const result = plot.apply(this, args);
-            window.plotResults.push(result.length);
-            return result;
-          };
-          return module;
-        }),
-        set: (f) => { created = f; },
-      });
+    await page.setRequestInterception(true);
+    page.on('request', (r) => {
+      const url = new URL(r.url());
+      if (url.pathname === '/talvin.js' && !url.search) r.respond({ contentType: 'text/javascript', body: Watcher });
+      else r.continue();
     });
     await page.goto(web.url + query);
     await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);

@@ -7,7 +7,8 @@ import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
-import { desktopJson, desktopViews, jsonDifferences, useSiteAndBrowser } from './support.mjs';
+import { desktopCsv, desktopJson, desktopViews, jsonDifferences, useSiteAndBrowser } from './support.mjs';
+import { runsOf } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -154,8 +155,7 @@ describe('the edits and the boxes', () => {
     await page.keyboard.type('2');
     await menu(page, '[data-case="1"]', ['Графики', 'Отобразить']);
     assert.equal((await dialogState(page)).open, false);
-    const json = await page.evaluate(() => JSON.parse(window.talvinPage.panels[1].engine.json('')));
-    assert.equal(json.runs[0].parameters.M, 2);
+    assert.equal((await runsOf(page, 1))[0].parameters.M, 2);
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -313,7 +313,10 @@ describe('the readout and the view\'s menu', () => {
       for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
       const csv = readFileSync(file, 'utf8');
       assert.ok(csv.startsWith('view,op,colour,width,x,y\n# Тальвин, случай 2: Затухающий гармонический осциллятор\n'));
-      assert.equal(csv, await page.evaluate(() => window.talvinPage.panels[2].engine.csv(window.talvinPage.panels[2].title)));
+      // The same file as the companion writes for the same drawing, its
+      // numbers to 1e-9 as the JSON's (the browser's long double is not the desktop's).
+      const cells = (text) => text.split('\n').map((line) => line.split(',').map((c) => (c !== '' && Number.isFinite(Number(c)) ? Number(c) : c)));
+      assert.deepEqual(jsonDifferences(cells(csv), cells(desktopCsv(['2', 'view', 'b=0.3', 'view', 'clear', 'view']))), []);
       assert.deepEqual(errors, []);
     } finally {
       rmSync(dir, { recursive: true, force: true });

@@ -13,7 +13,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { openTouchPage } from './student.mjs';
+import { Captions, firstView, onScreen, openTouchPage, viewChanged } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -69,22 +69,99 @@ const targets = (page) => page.$$eval(
     return { kind: el.tagName === 'INPUT' ? el.type : el.tagName.toLowerCase(), x: r.left, y: r.top, width: r.width, height: r.height };
   }));
 
-// Opens a case window, draws its display, then opens its motion window and
-// its sliders, as the main menu and a view's menu do.
-async function openWithTools(page, n) {
-  await page.evaluate(async (n) => {
-    const panel = await window.talvinPage.openCase(n);
-    panel.win.querySelector('.menubar > [data-menu="Графики"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
-    panel.win.querySelector('[data-item="Отобразить"]').dispatchEvent(new MouseEvent('click', { bubbles: true }));
-  }, n);
-  await page.waitForFunction((n) => JSON.parse(window.talvinPage.panels[n].engine.json('')).runs.length === 1, {}, n);
-  await page.evaluate((n) => {
-    const panel = window.talvinPage.panels[n];
-    window.talvinPage.showMotion(panel);
-    window.talvinPage.showExplore(panel);
-  }, n);
+// Taps, long presses and menus by the session's own finger, each on an
+// element brought into sight.
+function byFinger(page, finger) {
+  const centre = async (selector) => {
+    await page.waitForSelector(selector, { visible: true });
+    await page.$eval(selector, (e) => {
+      const r = e.getBoundingClientRect();
+      if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
+    });
+    const box = await (await page.$(selector)).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  };
+  const f = {
+    tap: async (selector) => {
+      const { x, y } = await centre(selector);
+      await finger.tap(x, y);
+    },
+    longPress: async (selector) => {
+      const { x, y } = await centre(selector);
+      await finger.start(x, y);
+      await new Promise((r) => setTimeout(r, 800));
+      await finger.end();
+      await page.waitForSelector('.popup', { visible: true });
+    },
+    choose: async (win, path) => {
+      let scope = `${win} .menubar > [data-menu="${path[0]}"]`;
+      await f.tap(scope);
+      for (const text of path.slice(1)) await f.tap(scope += ` [data-item="${text}"]`);
+    },
+    openCase: async (n) => {
+      // Back at the top of the page, where the main window's menu line stands.
+      await page.evaluate(() => scrollTo(0, 0));
+      await f.choose('[data-main]', ['Случай', Captions[n - 1] + '...']);
+      await page.waitForSelector(`[data-case="${n}"]`, { visible: true });
+    },
+  };
+  return f;
+}
+
+// Opens a case window from the main menu and draws its display.
+async function openAndDisplay(page, f, n) {
+  await f.openCase(n);
+  const blank = await firstView(page, n);
+  await f.choose(`[data-case="${n}"]`, ['Графики', 'Отобразить']);
+  await viewChanged(page, n, blank);
+}
+
+// Brings a case window to the front from the main menu, then opens its
+// sliders and its motion window by long presses on a view (the sliders
+// first: on a phone the case window stays in sight beside them).
+async function openTools(page, f, n) {
+  await f.openCase(n);
+  await f.longPress(`[data-case="${n}"] canvas.graph`);
+  await f.tap('.popup [data-item="Исследовать…"]');
+  await f.longPress(`[data-case="${n}"] canvas.graph`);
+  await f.tap('.popup [data-item="Движение…"]');
   await page.waitForSelector(`[data-motion="${n}"]`, { visible: true });
   await page.waitForSelector(`[data-explore="${n}"] input[type="range"]`, { visible: true });
+}
+
+// The engine still answers: case 5, chosen again, shows its journal afresh
+// from a long press on its view. Where the session chose "Выход", the page
+// says that Тальвин has ended. Where it left two refused texts in one window,
+// each box closed gives the focus back to its edit, which leaves the other:
+// the engine's verdict on that one comes as the next box.
+async function engineAnswers(page, f) {
+  const box = 'dialog#message[open] .ok, dialog.about-dialog[open] [data-name="BitBtnOk"]';
+  await page.$eval('#message', (d) => {
+    d.dataset.closed = '0';
+    d.addEventListener('close', () => { d.dataset.closed = String(Number(d.dataset.closed) + 1); });
+  });
+  for (let i = 0; i < 10 && await page.$('dialog[open]'); ++i) {
+    await f.tap(box);
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  if (await page.$('dialog#message[open]')) {
+    assert.ok(Number(await page.$eval('#message', (d) => d.dataset.closed)) >= 10);
+    assert.equal((await page.$eval('#message .text', (t) => t.textContent)), 'Неверный ввод параметров');
+    return;
+  }
+  if (await page.$('#desk > h1.ended')) {
+    assert.equal(await onScreen(page, '#desk > h1.ended'), true);
+    return;
+  }
+  // The session may have left a menu open.
+  await page.evaluate(() => scrollTo(0, 0));
+  const item = `[data-main] [data-item="${Captions[4]}..."]`;
+  for (let i = 0; i < 3 && !await onScreen(page, '[data-case="5"] canvas.graph'); ++i)
+    await f.tap(await onScreen(page, item) ? item : '[data-main] .menubar > [data-menu="Случай"]');
+  await page.$$eval('[data-journal="5"] table', (tables) => tables.forEach((t) => { t.dataset.before = '1'; }));
+  await f.longPress('[data-case="5"] canvas.graph');
+  await f.tap('.popup [data-item="Журнал построений…"]');
+  await page.waitForSelector('[data-journal="5"] table:not([data-before]) tr', { visible: true });
 }
 
 // One act of the student: a tap, a drag, a key, a text typed, a scroll.
@@ -158,9 +235,14 @@ test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Ev
     // A sideways swipe the page does not take is the browser's "back": the
     // session would leave the page, which is the browser's act, not the page's.
     await page.evaluate(() => { document.documentElement.style.overscrollBehavior = 'none'; });
-    await openWithTools(page, 4);
-    await openWithTools(page, 5);
+    // Both displayed first: with a case's sliders open, another case window
+    // stands below them, and its menus would open out of the phone's screen.
     const finger = await fingerOn(page);
+    const f = byFinger(page, finger);
+    await openAndDisplay(page, f, 4);
+    await openAndDisplay(page, f, 5);
+    await openTools(page, f, 4);
+    await openTools(page, f, 5);
     const random = generator(Seed);
     const acts = [];
     for (let event = 0; event < Events && !crashed; ++event) {
@@ -176,7 +258,7 @@ test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Ev
     assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
     // Still alive: a frame is painted and the engine answers.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
-    assert.equal(await page.evaluate(() => typeof window.talvinPage.panels[5].engine.json('')), 'string');
+    await engineAnswers(page, f);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -26,9 +26,73 @@ export async function openTouchPage(browser, url, { width, height, scale = 2 }, 
   return { page, errors };
 }
 
-// The runs of a case window's journal, as the engine records them.
+// The main window in front where a case window covers its menu line:
+// Ctrl+F6 to it, as from window to window on the desktop.
+async function mainWindowInFront(page) {
+  for (let i = 0; i < 12; ++i) {
+    const free = await page.$eval('[data-main] .menubar > .menu', (m) => {
+      const r = m.getBoundingClientRect();
+      const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return Boolean(at && at.closest('[data-main]'));
+    });
+    if (free) return;
+    await page.keyboard.down('Control');
+    await page.keyboard.press('F6');
+    await page.keyboard.up('Control');
+  }
+}
+
+// Opens a case window from the main window's menu, by clicks (or by taps).
+export async function openCase(page, n, { tap = false } = {}) {
+  await mainWindowInFront(page);
+  await choose(page, '[data-main]', ['Случай', Captions[n - 1] + '...'], { tap });
+  await page.waitForSelector(`[data-case="${n}"]`, { visible: true });
+}
+
+// The runs of a case window as its journal shows them, read as the student
+// reads them: the view's menu, "Журнал построений…", and × again when the
+// journal was closed. Each run: its heading, its parameters from the heading
+// ({name: number}) and the cells of its rows.
 export async function runsOf(page, n) {
-  return page.evaluate((n) => JSON.parse(window.talvinPage.panels[n].engine.json('')).runs, n);
+  const journal = `[data-journal="${n}"]`;
+  const wasOpen = await onScreen(page, journal);
+  if (!wasOpen) {
+    const box = await (await page.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right' });
+    await page.click('.popup [data-item="Журнал построений…"]');
+    await page.waitForSelector(journal, { visible: true });
+  }
+  const runs = await page.$$eval(`${journal} tr`, (trs) => {
+    const out = [];
+    for (const tr of trs) {
+      const run = tr.querySelector('td.run');
+      if (run) {
+        const heading = run.textContent;
+        const parameters = {};
+        for (const p of heading.slice(heading.indexOf(': ') + 2).split(', ')) {
+          const [name, value] = p.replace(' (не используется)', '').split(' = ');
+          parameters[name] = Number(value);
+        }
+        out.push({ heading, parameters, rows: [] });
+      } else if (out.length && tr.cells.length) {
+        out.at(-1).rows.push(Array.from(tr.cells, (c) => c.textContent));
+      }
+    }
+    return out;
+  });
+  if (!wasOpen) await page.click(`${journal} .close`);
+  return runs;
+}
+
+// The picture of a case window's first view, to see it change.
+export function firstView(page, n) {
+  return page.$eval(`[data-case="${n}"] canvas.graph`, (c) => c.toDataURL());
+}
+
+// Waits until the first view of a case window shows another picture than before.
+export async function viewChanged(page, n, before) {
+  await page.waitForFunction((n, before) => document.querySelector(`[data-case="${n}"] canvas.graph`).toDataURL() !== before,
+    { timeout: 60000 }, n, before);
 }
 
 export async function messageBox(page) {

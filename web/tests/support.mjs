@@ -95,6 +95,18 @@ export function desktopJson(args) {
   }
 }
 
+// talvin-plot's CSV for the same arguments.
+export function desktopCsv(args) {
+  const dir = mkdtempSync(join(tmpdir(), 'talvin-'));
+  try {
+    const file = join(dir, 'plot.csv');
+    runPlot([...args, '--csv', file]);
+    return readFileSync(file, 'utf8');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // talvin-plot's graph views, side by side, as a PNG file's path.
 export function desktopViews(args, file) {
   runPlot([...args, '--views-png', file]);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { Captions, onScreen, openTouchPage, runsOf } from './student.mjs';
+import { Captions, firstView, onScreen, openCase, openTouchPage, viewChanged } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -58,9 +58,10 @@ describe('a phone, by touch alone', () => {
       }
       assert.deepEqual(await smallTargets(page), []);
       // The display from its menu, by taps; then × closes the window.
+      const blank = await firstView(page, n);
       await page.tap(`${w} [data-menu="Графики"]`);
       await page.tap(`${w} [data-item="Отобразить"]`);
-      await page.waitForFunction((n) => JSON.parse(window.talvinPage.panels[n].engine.json('')).runs.length === 1, {}, n);
+      await viewChanged(page, n, blank);
       if (n === 1) {
         // A long press on the graph: the view's menu, then its journal.
         const graph = await (await page.$(`${w} canvas.graph`)).boundingBox();
@@ -77,16 +78,12 @@ describe('a phone, by touch alone', () => {
         assert.equal(await onScreen(page, '[data-journal="1"]'), false);
       }
       if (n === 5) {
-        // A submenu opens by a tap too: "Масштаб" → "Увеличить" rescales the vertical axis.
-        const range = () => page.evaluate(() => {
-          const [, , yMin, yMax] = JSON.parse(window.talvinPage.panels[5].engine.json('')).views[0].world;
-          return yMax - yMin;
-        });
-        const before = await range();
+        // A submenu opens by a tap too: "Масштаб" → "Увеличить" rescales the view.
+        const before = await firstView(page, 5);
         await page.tap(`${w} [data-menu="Графики"]`);
         await page.tap(`${w} [data-item="Масштаб"] > [role="menuitem"]`);
         await page.tap(`${w} [data-item="Увеличить"]`);
-        assert.notEqual(await range(), before);
+        await viewChanged(page, 5, before);
       }
       await page.tap(`${w} .close`);
       assert.equal(await onScreen(page, w), false);
@@ -99,7 +96,13 @@ describe('a phone, by touch alone', () => {
     assert.equal(await layoutWidth(page), Phone.width);
     await page.tap('dialog.about-dialog [data-name="BitBtnOk"]');
     await page.waitForFunction(() => !document.querySelector('dialog.about-dialog'));
-    assert.equal((await runsOf(page, 5)).length, 1);
+    // Shown again, case 5 keeps its run: its journal, from a long press, says so.
+    await openCase(page, 5, { tap: true });
+    const graph = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();
+    await longPress(page, graph.x + graph.width / 2, graph.y + graph.height / 2);
+    await page.tap('.popup [data-item="Журнал построений…"]');
+    await page.waitForSelector('[data-journal="5"]', { visible: true });
+    assert.equal((await page.$$('[data-journal="5"] td.run')).length, 1);
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -4,11 +4,10 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { Captions, choose, messageBox, onScreen, runsOf } from './student.mjs';
+import { Captions, choose, messageBox, onScreen, openCase, runsOf } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
-const openCase = (page, n) => choose(page, '[data-main]', ['Случай', Captions[n - 1] + '...']);
 
 describe('closing a window', () => {
   test('× hides a case window and its journal, and the main window is reachable again', async () => {
@@ -77,10 +76,8 @@ describe('the focus', () => {
 
   test('a value typed in one window is used after work in another', async () => {
     const { page, errors } = await web.open();
-    await page.evaluate(async () => {
-      await window.talvinPage.openCase(2);
-      await window.talvinPage.openCase(1);
-    });
+    await openCase(page, 2);
+    await openCase(page, 1);
     await page.click('[data-case="1"] [data-name="KEdit"]', { clickCount: 3 });
     await page.keyboard.type('4');
     // The second window, behind, brought to the front by its visible edge;
@@ -100,11 +97,10 @@ describe('the focus', () => {
 });
 
 // Records, frame by frame, whether case 5's busy label is on screen, and when
-// the engine's display starts and ends.
+// a display shows it and hides it again.
 async function watchBusyLabel(page) {
   await page.evaluate(() => {
-    const panel = window.talvinPage.panels[5];
-    const label = panel.win.querySelector('[data-name="LabelWait"]');
+    const label = document.querySelector('[data-case="5"] [data-name="LabelWait"]');
     const watch = { frames: [], runs: [] };
     window.busyWatch = watch;
     const frame = () => {
@@ -112,16 +108,15 @@ async function watchBusyLabel(page) {
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
-    const run = panel.engine.run.bind(panel.engine);
-    panel.engine.run = (c) => {
-      const entry = { start: performance.now() };
-      watch.runs.push(entry);
-      try {
-        return run(c);
-      } finally {
-        entry.end = performance.now();
+    // The label shown starts a display and hidden again ends it; the
+    // engine's run blocks the page in between, so no frame comes within it.
+    new MutationObserver((records) => {
+      for (const r of records) {
+        const now = performance.now();
+        if (r.oldValue !== null) watch.runs.push({ shown: now });
+        else if (watch.runs.length && watch.runs.at(-1).end === undefined) watch.runs.at(-1).end = now;
       }
-    };
+    }).observe(label, { attributes: true, attributeFilter: ['hidden'], attributeOldValue: true });
   });
 }
 
@@ -143,7 +138,7 @@ describe('the busy label of case 5', () => {
     await page.waitForFunction(() => window.busyWatch.runs[0]?.end, { timeout: 60000 });
     const watch = await page.evaluate(() => window.busyWatch);
     const run = watch.runs[0];
-    assert.ok(watch.frames.some((f) => f.shown && f.at < run.start), 'a frame shows the label before the run');
+    assert.ok(watch.frames.some((f) => f.shown && f.at < run.end), 'a frame shows the label before the run');
     assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
     assert.equal((await runsOf(page, 5))[0].parameters.om, 0.05);
     assert.equal((await messageBox(page)).open, false);
@@ -160,7 +155,7 @@ describe('the busy label of case 5', () => {
     await page.waitForFunction(() => window.busyWatch.runs[0]?.end);
     await page.waitForFunction(() => document.getElementById('message').open);
     const second = await page.evaluate(() => window.busyWatch);
-    assert.ok(second.frames.some((f) => f.shown && f.at < second.runs[0].start));
+    assert.ok(second.frames.some((f) => f.shown && f.at < second.runs[0].end));
     assert.equal(await onScreen(page, `${w} [data-name="LabelWait"]`), false);
     assert.equal((await messageBox(page)).caption, 'Тальвин');
     assert.deepEqual(errors, []);

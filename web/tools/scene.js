@@ -1,9 +1,7 @@
 // Paints the engine's picture of the setup (its list of primitives) on a 2D
 // canvas, antialiased, scaled to fit and keeping its shape: the same list the
 // desktop paints with QPainter.
-'use strict';
-
-function paintScene(g, frame, width, height) {
+export function paintScene(g, frame, width, height) {
   const [sw, sh] = frame.size;
   if (!(sw > 0 && sh > 0)) return;
   const k = Math.min(width / sw, height / sh);

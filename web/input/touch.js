@@ -1,20 +1,13 @@
-// The page by touch and on narrow screens: a long press opens a view's menu;
-// a touch screen gets targets a finger can hit; below the width of a case
-// window at its place, the main window's menu line stays on top and one
-// window at a time fills the screen's width beneath it.
-'use strict';
+// The page by touch: a finger drags a slider by as far as it travels, and a
+// long press opens a view's menu.
 
-// How the student acted last: 'mouse', 'touch', 'pen' or 'keyboard'.
-let lastInput = 'mouse';
-
-const NarrowScreen = '(max-width: 599px)';
 const LongPress = { ms: 500, slop: 10 };
 
 // A finger on a range input moves its value by as far as the finger travels,
 // never to where it lands: on a phone a slider spanning decades would jump
 // far under a fingertip. onMove(position) at each new position, onEnd() when
 // the finger lifts.
-function dragByTravel(input, onMove, onEnd) {
+export function dragByTravel(input, onMove, onEnd) {
   let start = null;
   input.addEventListener('touchstart', (e) => {
     if (e.touches.length !== 1) return;
@@ -44,7 +37,7 @@ function dragByTravel(input, onMove, onEnd) {
 
 // Calls f(clientX, clientY) when a finger or a pen rests on el; the click or
 // context menu that the browser may send after it is swallowed.
-function onLongPress(el, f) {
+export function onLongPress(el, f) {
   el.style.webkitTouchCallout = 'none';
   el.addEventListener('pointerdown', (e) => {
     if (e.pointerType === 'mouse') return;
@@ -86,42 +79,3 @@ function swallowAfterPress() {
   setTimeout(() => addEventListener('pointerdown', end, true));
   setTimeout(end, 1500);
 }
-
-// The client area of a form's window keeps its size; on a narrow screen it is
-// scaled to the screen's width (--fit), and the page lays out no wider.
-function fitClient(win, client, outer, hasMenu) {
-  win.dataset.form = '1';
-  const width = outer.width - 8, height = outer.height - 8 - 19 - (hasMenu ? 19 : 0);
-  client.style.setProperty('--client-width', width);
-  client.style.setProperty('--client-height', height);
-  fitWindow(win);
-}
-
-function fitWindow(win) {
-  const client = win.querySelector(':scope > .client');
-  const width = Number(client.style.getPropertyValue('--client-width'));
-  const room = document.documentElement.clientWidth - 8;
-  win.style.setProperty('--fit', String(Math.min(1, room / width)));
-}
-
-function setUpNarrowScreens() {
-  const query = matchMedia(NarrowScreen);
-  const coarse = matchMedia('(pointer: coarse)');
-  const apply = () => {
-    document.body.classList.toggle('narrow', query.matches);
-    document.body.classList.toggle('touch', query.matches || coarse.matches);
-    document.querySelectorAll('.window[data-form]').forEach(fitWindow);
-  };
-  query.addEventListener('change', apply);
-  coarse.addEventListener('change', apply);
-  addEventListener('resize', apply);
-  addEventListener('pointerdown', (e) => {
-    lastInput = e.pointerType || 'mouse';
-    // A finger may send no mouse events (a drag, a long press): menus close here too.
-    if (e.pointerType !== 'mouse' && !e.target.closest('.menubar, .popup')) closeMenus();
-  }, true);
-  addEventListener('keydown', () => { lastInput = 'keyboard'; }, true);
-  apply();
-}
-
-setUpNarrowScreens();

@@ -1,0 +1,122 @@
+// The engine as the page calls it: the module's table of classes and
+// functions, and the few answers that need no case window.
+#include "casemenu.h"
+#include "formlabels.h"
+#include "journal.h"
+#include "link.h"
+#include "values.h"
+#include "webcase.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+std::string menuJson(const std::vector<MenuEntry> &entries)
+{
+    std::string out = "[";
+    for (const MenuEntry &e : entries) {
+        out += out.size() > 1 ? ", " : "";
+        out += "{\"text\": \"" + e.text + "\", \"name\": \"" + e.name + "\"";
+        if (e.command)
+            out += ", \"command\": " + std::to_string(int(*e.command));
+        if (!e.items.empty())
+            out += ", \"items\": " + menuJson(e.items);
+        out += "}";
+    }
+    return out + "]";
+}
+
+// The menu line of a case window, as the engine describes it, in JSON.
+std::string caseMenusJson(int caseNumber)
+{
+    return menuJson(caseMenus(caseNumber));
+}
+
+// The captions of a form's edits in reading order, from its widgets
+// ([{name, kind: 'label' | 'heading' | 'edit', x, y, width, height}]):
+// [{edit, label, heading}].
+val editCaptionsOf(val widgets)
+{
+    std::vector<FormWidget> form;
+    const int count = widgets["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val w = widgets[i];
+        const std::string kind = w["kind"].as<std::string>();
+        form.push_back({w["name"].as<std::string>(),
+                        kind == "edit" ? FormWidget::Kind::Edit
+                        : kind == "heading" ? FormWidget::Kind::Heading
+                                            : FormWidget::Kind::Label,
+                        w["x"].as<int>(), w["y"].as<int>(), w["width"].as<int>(), w["height"].as<int>()});
+    }
+    std::vector<CaptionValue> captions;
+    for (const EditCaption &c : editCaptions(form))
+        captions.push_back({c.edit, c.label, c.heading});
+    return arrayOf(captions);
+}
+
+// The column heads of the journal's table.
+val journalHeads()
+{
+    return arrayOf(std::vector<std::string>(std::begin(JournalText::Heads), std::end(JournalText::Heads)));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(talvin)
+{
+    registerValues();
+    emscripten::register_vector<std::string>("StringList");
+    emscripten::class_<WebCase>("WebCase")
+        .constructor<int, val>()
+        .function("number", &WebCase::number)
+        .function("viewCount", &WebCase::viewCount)
+        .function("viewWidth", &WebCase::viewWidth)
+        .function("viewHeight", &WebCase::viewHeight)
+        .function("pixels", &WebCase::pixels)
+        .function("editExit", &WebCase::editExit)
+        .function("run", &WebCase::run)
+        .function("field", &WebCase::field)
+        .function("plot", &WebCase::plot)
+        .function("json", &WebCase::json)
+        .function("csv", &WebCase::csv)
+        .function("svg", &WebCase::svg)
+        .function("readout", &WebCase::readout)
+        .function("journal", &WebCase::journal)
+        .function("report", &WebCase::report)
+
+        .function("motionOpen", &WebCase::motionOpen)
+        .function("motionClose", &WebCase::motionClose)
+        .function("motionInfo", &WebCase::motionInfo)
+        .function("motionFrame", &WebCase::motionFrame)
+        .function("motionMarks", &WebCase::motionMarks)
+        .function("motionKey", &WebCase::motionKey)
+        .function("motionAdvance", &WebCase::motionAdvance)
+        .function("motionToggle", &WebCase::motionToggle)
+        .function("motionPause", &WebCase::motionPause)
+        .function("motionSeek", &WebCase::motionSeek)
+        .function("motionSlider", &WebCase::motionSlider)
+        .function("motionSpeed", &WebCase::motionSpeed)
+        .function("motionChoose", &WebCase::motionChoose)
+        .function("motionDrag", &WebCase::motionDrag)
+        .function("motionSweep", &WebCase::motionSweep)
+        .function("motionSweepRate", &WebCase::motionSweepRate)
+
+        .function("exploreOpen", &WebCase::exploreOpen)
+        .function("exploreSliders", &WebCase::exploreSliders)
+        .function("exploreSlide", &WebCase::exploreSlide)
+        .function("explorePositions", &WebCase::explorePositions)
+        .function("exploreType", &WebCase::exploreType)
+        .function("exploreEnd", &WebCase::exploreEnd)
+        .function("exploreLeaveEdits", &WebCase::exploreLeaveEdits)
+        .function("explorePreview", &WebCase::explorePreview);
+    emscripten::function("plotCheck", &plotCheck);
+    emscripten::function("caseMenusJson", &caseMenusJson);
+    emscripten::function("journalHeads", &journalHeads);
+    emscripten::function("editCaptions", &editCaptionsOf);
+}

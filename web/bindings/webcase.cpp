@@ -1,0 +1,111 @@
+#include "webcase.h"
+
+#include "plotdata.h"
+#include "plotsvg.h"
+#include "reportcontent.h"
+#include "values.h"
+
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+WebCase::WebCase(int number, val face) : m_face(std::move(face))
+{
+    adopt(createCaseWindow(number));
+}
+
+void WebCase::adopt(std::unique_ptr<CaseWindow> window)
+{
+    const bool motion = m_workspace && m_workspace->motionOpen();
+    m_workspace = std::make_unique<CaseWorkspace>(std::move(window));
+    m_window = &m_workspace->window();
+    // The page emulates extended precision: its displays and previews
+    // have the page's smaller bounds.
+    m_window->setWorkBudget(WorkBudget::Page);
+    m_window->setFace(this);
+    m_window->setMessageSink(this);
+    m_readouts.clear();
+    for (TImgGraph *view : m_window->views())
+        m_readouts.emplace_back(*view);
+    m_points.assign(m_readouts.size(), std::nullopt);
+    if (motion)
+        motionOpen();
+}
+
+val WebCase::pixels(int i)
+{
+    const Bitmap &b = m_window->views().at(size_t(i))->bitmap();
+    return val(emscripten::typed_memory_view(size_t(b.width()) * b.height(), b.data()));
+}
+
+double WebCase::field(int tag)
+{
+    const double *f = m_window->fieldOfTag(tag);
+    return f ? *f : 0;
+}
+
+val WebCase::readout(int view, int px, int py, int steps)
+{
+    GraphReadout &r = m_readouts.at(size_t(view));
+    std::optional<ReadoutPoint> &point = m_points.at(size_t(view));
+    point = steps == 0 || !point ? r.nearest(px, py) : r.step(*point, steps);
+    if (!point)
+        return val::null();
+    const AxisNames names = m_window->axisNames(size_t(view), r.colour(*point));
+    const PixelPoint at = r.pixel(*point);
+    return val(ReadoutValue{r.text(*point, names.horizontal, names.vertical), double(at.x), double(at.y),
+                            colourText(r.colour(*point))});
+}
+
+val WebCase::journal()
+{
+    return journalRuns(m_window->journal().runs());
+}
+
+val WebCase::report(const std::string &title, const std::string &date)
+{
+    return reportValue(reportOf(*m_window, title, date));
+}
+
+std::string WebCase::json(const std::string &caption)
+{
+    return plotJson(plotDataOf(*m_window, caption));
+}
+
+std::string WebCase::csv(const std::string &caption)
+{
+    std::optional<std::string> text = plotCsv(plotDataOf(*m_window, caption), DataFileLimit);
+    if (!text) {
+        m_face.call<void>("error", oversizedDataText(DataFileLimit));
+        return std::string();
+    }
+    return *text;
+}
+
+std::string WebCase::svg(int i)
+{
+    return viewSvg(*m_window->views().at(size_t(i)));
+}
+
+std::optional<EditText> WebCase::activeEdit() const
+{
+    const val edit = m_face.call<val>("activeEdit");
+    if (edit.isNull() || edit.isUndefined())
+        return std::nullopt;
+    return EditText{edit["tag"].as<int>(), edit["text"].as<std::string>()};
+}
+
+void WebCase::showBusy(bool shown)
+{
+    m_face.call<void>("showBusy", shown);
+}
+
+void WebCase::error(const std::string &text)
+{
+    m_face.call<void>("error", text);
+}
+
+void WebCase::fault(const std::string &text)
+{
+    m_face.call<void>("fault", text);
+}

@@ -1,0 +1,105 @@
+// One case window of the page: the engine's case workspace (the case window,
+// its motion window's logic and its explore panel), driven by the page's
+// acts, with its messages handed to JavaScript. The engine paints the bound
+// labels itself, the same pixels as on the desktop.
+#pragma once
+
+#include "casefactory.h"
+#include "casewindow.h"
+#include "caseworkspace.h"
+#include "readout.h"
+
+#include <emscripten/val.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The face object answers which edit has the focus (activeEdit() -> {tag,
+// text} or null), shows the busy label (showBusy(bool)) and the boxes
+// (error(text), fault(text)).
+class WebCase : public CaseFace, public MessageSink {
+public:
+    WebCase(int number, emscripten::val face);
+
+    int number() const { return m_window->number(); }
+    int viewCount() { return int(m_window->views().size()); }
+    int viewWidth(int i) { return m_window->views().at(size_t(i))->Width(); }
+    int viewHeight(int i) { return m_window->views().at(size_t(i))->Height(); }
+    // The view's pixels, 0xFFRRGGBB each, as a view into the module's memory:
+    // valid until the next call into the engine.
+    emscripten::val pixels(int i);
+
+    bool editExit(int tag, const std::string &text) { return m_workspace->editExit(tag, text); }
+    void run(int command) { m_workspace->run(Command(command)); }
+    double field(int tag);
+
+    // ---- the link (link.cpp) ----
+    std::string plot(const std::vector<std::string> &arguments, const std::string &caption, emscripten::val typed,
+                     bool dump);
+
+    // The readout of a view: snaps to the drawn point nearest the pixel
+    // (steps == 0), or moves the last snapped point along its curve; gives
+    // {text, x, y, colour} or null when the view shows no curve.
+    emscripten::val readout(int view, int px, int py, int steps);
+    // The journal as its window shows it, in the engine's words.
+    emscripten::val journal();
+    // The printable report as the desktop's PDF holds it.
+    emscripten::val report(const std::string &title, const std::string &date);
+    // The window's data as the companion writes it.
+    std::string json(const std::string &caption);
+    // The CSV, or "" after the refusal's box when it is longer than a data
+    // file may be.
+    std::string csv(const std::string &caption);
+    std::string svg(int i);
+
+    // ---- the motion window (webmotion.cpp): the engine's controller, the page only paints ----
+    void motionOpen() { m_workspace->openMotion(); }
+    void motionClose() { m_workspace->closeMotion(); }
+    emscripten::val motionInfo(bool lists);
+    void motionSweep(bool on, int rate) { m_workspace->setSweep(on, rate); }
+    void motionSweepRate(int rate) { m_workspace->setSweepRate(rate); }
+    std::string motionFrame();
+    emscripten::val motionMarks(int view);
+    void motionKey(int key);
+    bool motionAdvance(double seconds) { return m_workspace->advance(seconds); }
+    void motionToggle() { m_workspace->motionAct(MotionAct::Toggle); }
+    void motionPause() { m_workspace->motionAct(MotionAct::Pause); }
+    void motionSeek(double t) { m_workspace->seek(t); }
+    void motionSlider(int position) { m_workspace->seekSlider(position); }
+    void motionSpeed(int index) { m_workspace->setSpeed(index); }
+    void motionChoose(int index) { m_workspace->chooseRun(index); }
+    bool motionDrag(int view, double px) { return m_workspace->dragCursor(size_t(view), px); }
+
+    // ---- the explore panel (webexplore.cpp) ----
+    void exploreOpen(emscripten::val texts);
+    emscripten::val exploreSliders();
+    std::string exploreSlide(int tag, int position, bool snap) { return m_workspace->slide(tag, position, snap); }
+    emscripten::val explorePositions();
+    void exploreType(int tag, const std::string &text) { m_workspace->type(tag, text); }
+    // The panel closed: its preview ends, and the motion window shows its chosen run again.
+    void exploreEnd() { m_workspace->closeExplore(); }
+    // "Отобразить" on the panel: the preview ends and each edit is left in
+    // turn; the Tag of a refused edit, or 0 (then the page runs the display,
+    // with case 5's busy label).
+    int exploreLeaveEdits() { return m_workspace->leaveEdits().value_or(0); }
+    emscripten::val explorePreview();
+
+    std::optional<EditText> activeEdit() const override;
+    void showBusy(bool shown) override;
+    void error(const std::string &text) override;
+    void fault(const std::string &text) override;
+
+private:
+    // The tools read the window they were made for: a new one, afresh.
+    void adopt(std::unique_ptr<CaseWindow> window);
+
+    std::unique_ptr<CaseWorkspace> m_workspace;
+    CaseWindow *m_window = nullptr; // the workspace's
+    std::vector<std::vector<double>> m_segments; // the last preview's, per view
+    std::vector<int> m_positions;
+    emscripten::val m_face;
+    std::vector<GraphReadout> m_readouts;
+    std::vector<std::optional<ReadoutPoint>> m_points;
+};

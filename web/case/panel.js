@@ -1,0 +1,127 @@
+// A case window: its form laid out, its edits and views bound to the
+// engine's case window. The page only shows widgets, forwards the student's
+// acts and paints; the engine decides everything else.
+import { nextPaint } from '../dom.js';
+import { Talvin } from '../engine.js';
+import { setFirstFocus, lastFocusOf } from '../desk/focus.js';
+import { afterBoxes, messageBox } from '../desk/messagebox.js';
+import { closeWindow, makeWindow, raise } from '../desk/windows.js';
+import { editCaptions, labelEdits } from '../forms/captions.js';
+import { layOut } from '../forms/layout.js';
+import { caseMenus } from './menus.js';
+import { toRgba } from './pixels.js';
+import { ViewOverlay } from './views.js';
+
+export class CasePanel {
+  constructor(number, form) {
+    this.number = number;
+    this.title = form.title;
+    this.commands = Promise.resolve();
+    const menus = caseMenus(number);
+    const bind = (entries) => entries.forEach((e) => {
+      if (e.command !== undefined) e.run = () => this.command(e.command, e.name === 'view');
+      if (e.items) bind(e.items);
+    });
+    bind(menus);
+    const { win, client } = makeWindow(form, { menus, onClose: closeWindow });
+    win.dataset.case = number;
+    this.win = win;
+    this.widgets = layOut(form, client);
+    this.captions = editCaptions(form, this.widgets);
+    labelEdits(this.captions);
+    this.edits = {};
+    for (const e of Object.values(this.widgets))
+      if (e.tagName === 'INPUT') this.edits[e.dataset.tag] = e;
+    this.order = form.tabstops.map((n) => this.widgets[n]).filter(Boolean);
+    setFirstFocus(win, this.order[0]);
+    this.views = Object.values(this.widgets).filter((e) => e.tagName === 'CANVAS');
+    if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
+    this.engine = new Talvin.WebCase(number, this.face());
+    this.bindEdits();
+    // The view under the mouse, whose readout Alt+arrows move.
+    this.hovered = null;
+    this.overlays = this.views.map((canvas, i) => new ViewOverlay(this, canvas, i));
+    this.refresh();
+  }
+
+  // What the engine asks of its face.
+  face() {
+    return {
+      // The edit that has this window's focus, also while another window
+      // has the page's: the desktop keeps a focus per window.
+      activeEdit: () => {
+        const e = lastFocusOf(this.win);
+        return e && e.tagName === 'INPUT' && this.win.contains(e)
+          ? { tag: Number(e.dataset.tag), text: e.value } : null;
+      },
+      showBusy: (shown) => { if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = !shown; },
+      error: (text) => messageBox('Ошибка', text),
+      fault: (text) => messageBox('Тальвин', text),
+    };
+  }
+
+  // Leaving an edit for another control of this window is an exit; a menu,
+  // another window or leaving the page is not.
+  bindEdits() {
+    for (const input of Object.values(this.edits)) {
+      input.addEventListener('focusout', (e) => {
+        const next = e.relatedTarget;
+        if (!next || next === input || !this.win.contains(next) || next.closest('.menubar, .caption')) return;
+        // After the focus has moved, as the desktop does.
+        setTimeout(() => this.editExit(input));
+      });
+      input.addEventListener('keydown', (e) => {
+        if (e.key !== 'Tab' || this.order.length < 2) return;
+        // The tab order cycles within the window, as it does on the desktop.
+        const i = this.order.indexOf(input);
+        const next = this.order[(i + (e.shiftKey ? this.order.length - 1 : 1)) % this.order.length];
+        e.preventDefault();
+        next.focus();
+        next.select();
+      });
+    }
+  }
+
+  editExit(input) {
+    if (!this.engine.editExit(Number(input.dataset.tag), input.value))
+      afterBoxes(() => input.focus());
+    this.refresh();
+  }
+
+  // Commands run one after another, as the desktop's event loop runs them. A
+  // display of case 5 can take seconds: its busy label is painted first.
+  command(c, display = false) {
+    const run = this.commands.then(async () => {
+      const busy = display && this.widgets.LabelWait;
+      if (busy) {
+        busy.hidden = false;
+        await nextPaint();
+      }
+      try {
+        this.engine.run(c);
+      } finally {
+        if (busy) busy.hidden = true;
+      }
+      this.refresh();
+    });
+    this.commands = run.catch(() => {});
+    return run;
+  }
+
+  // The engine's pictures on the canvases.
+  refresh() {
+    this.overlays.forEach((o) => o.hideReadout());
+    if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
+    if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
+    this.views.forEach((canvas, i) => {
+      const image = new ImageData(this.engine.viewWidth(i), this.engine.viewHeight(i));
+      toRgba(this.engine.pixels(i), image.data);
+      canvas.getContext('2d').putImageData(image, 0, 0);
+    });
+  }
+
+  show() {
+    this.win.hidden = false;
+    raise(this.win);
+  }
+}

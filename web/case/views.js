@@ -1,0 +1,77 @@
+// A graph view of a case window with its layers: the readout under the mouse
+// (a crosshair and a tooltip), the motion window's time cursor, a press and
+// drag that moves that cursor, and the view's menu on a right click or a
+// long press.
+import { el } from '../dom.js';
+import { layerOver } from '../forms/layout.js';
+import { onLongPress } from '../input/touch.js';
+import { viewMenu } from '../tools/viewmenu.js';
+import { paintCursor, paintReadout } from './overlays.js';
+
+export class ViewOverlay {
+  constructor(panel, canvas, index) {
+    this.panel = panel;
+    this.canvas = canvas;
+    this.index = index;
+    this.overlay = layerOver(canvas, 'overlay');
+    this.tip = el('div', { className: 'readout' });
+    this.tip.hidden = true;
+    this.overlay.after(this.tip);
+    this.cursor = layerOver(canvas, 'overlay cursor');
+    this.listen();
+  }
+
+  showReadout(r) {
+    const { overlay, tip } = this;
+    const g = overlay.getContext('2d');
+    g.clearRect(0, 0, overlay.width, overlay.height);
+    tip.hidden = !r;
+    if (!r) return;
+    paintReadout(g, r, overlay.width, overlay.height);
+    tip.textContent = r.text;
+    tip.style.left = overlay.offsetLeft + Math.min(r.x + 12, overlay.width - 40) + 'px';
+    tip.style.top = overlay.offsetTop + Math.min(r.y + 12, overlay.height - 10) + 'px';
+  }
+
+  // Snaps to the drawn point nearest (x, y), or moves the last one by steps
+  // along its curve.
+  readout(x, y, steps) {
+    this.showReadout(this.panel.engine.readout(this.index, x, y, steps));
+  }
+
+  hideReadout() {
+    this.showReadout(null);
+  }
+
+  showCursor(marks, colour) {
+    const g = this.cursor.getContext('2d');
+    g.clearRect(0, 0, this.cursor.width, this.cursor.height);
+    paintCursor(g, marks, colour, this.cursor.height);
+  }
+
+  listen() {
+    const { canvas, panel, index } = this;
+    // A press and drag across a time view moves the time cursor.
+    const drag = (e) => {
+      if (!panel.motionWindow || panel.motionWindow.win.hidden) return false;
+      if (!panel.engine.motionDrag(index, e.offsetX)) return false;
+      panel.motionWindow.show();
+      return true;
+    };
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.button === 0 && drag(e)) canvas.setPointerCapture(e.pointerId);
+    });
+    canvas.addEventListener('pointermove', (e) => { if (e.buttons & 1) drag(e); });
+    canvas.addEventListener('mousemove', (e) => { panel.hovered = this; this.readout(e.offsetX, e.offsetY, 0); });
+    canvas.addEventListener('mouseleave', () => { panel.hovered = null; this.hideReadout(); });
+    canvas.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      this.hideReadout();
+      viewMenu(panel, index, e.clientX, e.clientY);
+    });
+    onLongPress(canvas, (x, y) => {
+      this.hideReadout();
+      viewMenu(panel, index, x, y);
+    });
+  }
+}

@@ -1,0 +1,114 @@
+// The desk's windows: made from a form's outer geometry (or a tool window's
+// place), raised by a press, dragged by the caption, closed by ×; a closed
+// window gives the focus to the one in front.
+import { el, uniqueId } from '../dom.js';
+import { focusWindow, rememberFocus } from './focus.js';
+import { menuBar } from './menus.js';
+import { fitClient } from './narrow.js';
+
+let topZ = 10;
+
+// {win, client}: a window on the desk with its caption (title and ×), its
+// menu line when it has menus, and its client area.
+export function makeWindow(form, { menus, onClose, closeByTab = true }) {
+  const win = el('div', { className: 'window' });
+  win.style.left = form.outer.x + 'px';
+  win.style.top = form.outer.y + 'px';
+  win.style.width = form.outer.width + 'px';
+  win.style.height = form.outer.height + 'px';
+  const caption = el('div', { className: 'caption' });
+  const title = el('span', { className: 'title', text: form.title, id: uniqueId('caption') });
+  win.setAttribute('role', 'region');
+  win.setAttribute('aria-labelledby', title.id);
+  const close = el('button', { className: 'close', text: '×', type: 'button', title: 'Закрыть', 'aria-label': 'Закрыть' });
+  close.tabIndex = closeByTab ? 0 : -1;
+  close.addEventListener('mousedown', (e) => e.preventDefault());
+  close.addEventListener('click', () => onClose(win));
+  caption.append(title, close);
+  win.appendChild(caption);
+  if (menus) win.appendChild(menuBar(menus));
+  const client = el('div', { className: 'client' });
+  win.appendChild(client);
+  if (form.file) fitClient(win, client, form.outer, Boolean(menus));
+  win.addEventListener('pointerdown', () => raise(win), true);
+  rememberFocus(win);
+  dragBy(caption, win);
+  document.getElementById('desk').appendChild(win);
+  return { win, client };
+}
+
+export function raise(win) {
+  win.style.zIndex = ++topZ;
+  document.querySelectorAll('.window.active').forEach((w) => w.classList.remove('active'));
+  win.classList.add('active');
+  showFront();
+}
+
+// The visible windows of the desk, the front one first.
+function windowsInFront() {
+  return Array.from(document.querySelectorAll('#desk > .window:not([hidden])'))
+    .sort((a, b) => Number(b.style.zIndex || 0) - Number(a.style.zIndex || 0));
+}
+
+// × hides a case window or a tool window; the one in front takes the focus.
+export function closeWindow(win) {
+  const hadFocus = win.contains(document.activeElement);
+  win.hidden = true;
+  win.classList.remove('active');
+  const next = windowsInFront()[0];
+  if (next) raise(next);
+  else showFront();
+  if (next && (hadFocus || document.activeElement === document.body)) focusWindow(next);
+}
+
+// On a narrow screen only the front window stands under the main window's
+// menu line: it is marked here.
+function showFront() {
+  const front = windowsInFront().find((w) => !w.dataset.main);
+  document.querySelectorAll('#desk > .window.front').forEach((w) => { if (w !== front) w.classList.remove('front'); });
+  if (front) front.classList.add('front');
+}
+
+// A caption drags its window, with a mouse, a pen or a finger; on a narrow
+// screen the windows stand one under another and stay where they are.
+function dragBy(handle, win) {
+  // Listening to the mouse too makes the caption a target of its own for the
+  // browser's touch adjustment, which would give a finger on it to the menu line.
+  handle.addEventListener('mousedown', (e) => e.preventDefault());
+  handle.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 || e.target.closest('.close') || document.body.classList.contains('narrow')) return;
+    e.preventDefault();
+    handle.setPointerCapture(e.pointerId);
+    const start = { x: e.clientX, y: e.clientY, left: win.offsetLeft, top: win.offsetTop };
+    const move = (m) => {
+      win.style.left = start.left + m.clientX - start.x + 'px';
+      win.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+    };
+    const up = () => {
+      handle.removeEventListener('pointermove', move);
+      handle.removeEventListener('pointerup', up);
+      handle.removeEventListener('pointercancel', up);
+    };
+    handle.addEventListener('pointermove', move);
+    handle.addEventListener('pointerup', up);
+    handle.addEventListener('pointercancel', up);
+  });
+}
+
+// The next (or previous) window of the desk, in the desk's order.
+export function windowAfter(here, step) {
+  const wins = Array.from(document.querySelectorAll('#desk > .window:not([hidden])'));
+  if (!wins.length) return null;
+  return wins[(wins.indexOf(here) + step + wins.length) % wins.length];
+}
+
+// Where a tool window of a case window opens: right of the case window, or
+// right of the case's other tool window when that is open, so that neither
+// hides the other; inside the desk.
+export function placeBeside(panel, other, width, height) {
+  const open = other && !other.win.hidden ? other.win : null;
+  const beside = open || panel.win;
+  const desk = document.getElementById('desk');
+  const x = Math.max(0, Math.min(beside.offsetLeft + beside.offsetWidth + 8, desk.clientWidth - width));
+  return { x, y: open ? open.offsetTop : panel.win.offsetTop + 40, width, height };
+}

@@ -1,0 +1,35 @@
+// The browser face of Talvin: the desktop's windows laid out from the same
+// forms (forms/*.ui), in front of the same engine compiled to WebAssembly.
+// The page only shows widgets, forwards the student's acts and paints text;
+// the engine decides everything else.
+import { loadEngine } from './engine.js';
+import { setUpFocus } from './desk/focus.js';
+import { openMain } from './desk/mainwindow.js';
+import { closeMenus } from './desk/menus.js';
+import { setUpBoxes } from './desk/messagebox.js';
+import { setUpNarrowScreens } from './desk/narrow.js';
+import { setUpKeyboard, setUpReadoutKeys } from './input/keyboard.js';
+import { trackInput } from './input/lastinput.js';
+import { linkRequest } from './link/linkrequest.js';
+import { runLinkedPlot } from './link/plotlink.js';
+
+async function main() {
+  setUpBoxes();
+  await loadEngine();
+  addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
+  await openMain();
+  const request = linkRequest(new URLSearchParams(location.search));
+  if (request) await runLinkedPlot(request);
+  document.body.dataset.readyAt = String(performance.now());
+  document.body.dataset.ready = '1';
+}
+
+setUpFocus();
+setUpKeyboard();
+setUpNarrowScreens();
+trackInput();
+setUpReadoutKeys();
+main().catch((e) => {
+  console.error(e);
+  document.body.dataset.failed = String(e);
+});

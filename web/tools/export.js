@@ -1,0 +1,53 @@
+// A view's picture and the window's data as files and on the clipboard.
+import { messageBox } from '../desk/messagebox.js';
+
+function fileStem(panel) {
+  return `talvin-case${panel.number}`;
+}
+
+function download(name, blob) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+}
+
+// The view's picture with every pixel repeated scale times each way: lines
+// stay as crisp as on screen.
+export function enlarged(panel, view, scale) {
+  const source = panel.views[view];
+  const out = document.createElement('canvas');
+  out.width = source.width * scale;
+  out.height = source.height * scale;
+  const g = out.getContext('2d');
+  g.imageSmoothingEnabled = false;
+  g.drawImage(source, 0, 0, out.width, out.height);
+  return out;
+}
+
+export function savePng(panel, view, scale) {
+  enlarged(panel, view, scale).toBlob((blob) => download(`${fileStem(panel)}-${scale}x.png`, blob), 'image/png');
+}
+
+export function saveSvg(panel, view) {
+  download(`${fileStem(panel)}.svg`, new Blob([panel.engine.svg(view)], { type: 'image/svg+xml' }));
+}
+
+export function saveCsv(panel) {
+  // An empty text: the engine refused it in the page's box.
+  const csv = panel.engine.csv(panel.title);
+  if (csv) download(`${fileStem(panel)}.csv`, new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+}
+
+export function copyPicture(panel, view) {
+  enlarged(panel, view, 1).toBlob(async (blob) => {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+    } catch {
+      messageBox('Ошибка', 'Браузер не разрешил запись рисунка в буфер обмена.');
+    }
+  }, 'image/png');
+}

@@ -1,0 +1,94 @@
+// The motion window: the engine's player and picture of the setup, painted
+// here, its time cursor over the case window's views.
+import { focusWindow, setFirstFocus } from '../desk/focus.js';
+import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
+import { playerTakes, motionKeyOf } from '../input/motionkeys.js';
+import { fillLists, paintControls, paintStage } from './motionpaint.js';
+
+// The window's controls, from the page's template.
+function controlsIn(client) {
+  client.append(document.getElementById('motion-controls').content.cloneNode(true));
+  const q = (selector) => client.querySelector(selector);
+  return {
+    stage: q('.stage'), slider: q('.motion-slider'), time: q('.motion-time'), play: q('.motion-play'),
+    rewind: q('.motion-rewind'), speed: q('.motion-speed'), runs: q('.motion-runs'), sweep: q('.motion-sweep'),
+    rate: q('.motion-rate'), sweepRow: q('.motion-sweep-row'), sweepText: q('.motion-sweep-text'),
+  };
+}
+
+function buildMotion(panel) {
+  const outer = placeBeside(panel, panel.exploreWindow, 300, 470);
+  const engine = panel.engine;
+  const close = (win) => {
+    engine.motionPause();
+    panel.overlays.forEach((o) => o.showCursor([], ''));
+    closeWindow(win);
+  };
+  const { win, client } = makeWindow({ title: 'Движение — ' + panel.title, outer }, { onClose: close });
+  win.dataset.motion = panel.number;
+  client.classList.add('motion-client');
+  const c = controlsIn(client);
+  setFirstFocus(win, c.stage);
+  let frameAt = null;
+  const paint = () => {
+    const info = engine.motionInfo(false);
+    if (!info) return;
+    paintControls(c, info, panel.number);
+    win.dataset.omega = String(info.omega);
+    paintStage(c.stage, JSON.parse(engine.motionFrame()));
+    panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i), info.colour));
+    win.dataset.t = String(info.t);
+    win.dataset.playing = info.playing ? '1' : '';
+    if (info.playing && frameAt === null) {
+      frameAt = performance.now();
+      requestAnimationFrame(tick);
+    }
+  };
+  // Model time follows the real time elapsed, so a dropped frame never slows it.
+  const tick = (now) => {
+    if (frameAt === null) return;
+    const seconds = Math.max(0, (now - frameAt) / 1000);
+    frameAt = now;
+    if (!engine.motionAdvance(seconds) || win.hidden) frameAt = null;
+    paint();
+    if (frameAt !== null) requestAnimationFrame(tick);
+  };
+  const act = (f) => { f(); paint(); };
+  c.play.addEventListener('click', () => act(() => engine.motionToggle()));
+  c.rewind.addEventListener('click', () => act(() => engine.motionKey(5)));
+  c.slider.addEventListener('input', () => act(() => engine.motionSlider(Number(c.slider.value))));
+  c.speed.addEventListener('change', () => act(() => engine.motionSpeed(c.speed.selectedIndex)));
+  c.runs.addEventListener('change', () => act(() => engine.motionChoose(c.runs.selectedIndex)));
+  c.sweep.addEventListener('click', () => act(() =>
+    engine.motionSweep(c.sweep.getAttribute('aria-pressed') !== 'true', c.rate.selectedIndex)));
+  c.rate.addEventListener('change', () => act(() => engine.motionSweepRate(c.rate.selectedIndex)));
+  win.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape') return close(win);
+    if (!playerTakes(e, e.target.tagName)) return;
+    e.preventDefault();
+    act(() => engine.motionKey(motionKeyOf(e)));
+  });
+  // A hidden page pauses the motion.
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden) act(() => engine.motionPause());
+  });
+  const follow = () => {
+    engine.motionOpen();
+    fillLists(c, engine.motionInfo(true));
+    paint();
+  };
+  return { win, follow, show: paint };
+}
+
+export function showMotion(panel) {
+  panel.motionWindow ??= buildMotion(panel);
+  const motion = panel.motionWindow;
+  motion.follow();
+  motion.win.hidden = false;
+  // Opened beside the sliders: on a narrow screen both stay in sight.
+  if (panel.exploreWindow && !panel.exploreWindow.win.hidden) motion.win.classList.add('explored');
+  raise(motion.win);
+  focusWindow(motion.win);
+  motion.show();
+  return motion;
+}
