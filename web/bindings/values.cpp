@@ -2,6 +2,7 @@
 
 #include "journal.h"
 #include "reportcontent.h"
+#include "sceneprimitives.h"
 
 #include <emscripten/bind.h>
 
@@ -15,10 +16,6 @@ void registerValues()
         .field("x", &ReadoutValue::x)
         .field("y", &ReadoutValue::y)
         .field("colour", &ReadoutValue::colour);
-    value_object<MarkValue>("MarkValue")
-        .field("kind", &MarkValue::kind)
-        .field("x", &MarkValue::x)
-        .field("y", &MarkValue::y);
     value_object<CaptionValue>("CaptionValue")
         .field("edit", &CaptionValue::edit)
         .field("label", &CaptionValue::label)
@@ -118,5 +115,46 @@ val reportValue(const ReportContent &content)
         runs.call<void>("push", run);
     }
     out.set("runs", runs);
+    return out;
+}
+
+namespace {
+
+val pointsValue(const std::vector<ScenePoint> &points)
+{
+    val out = val::array();
+    for (const ScenePoint &p : points) {
+        val xy = val::array();
+        xy.call<void>("push", p.x);
+        xy.call<void>("push", p.y);
+        out.call<void>("push", xy);
+    }
+    return out;
+}
+
+} // namespace
+
+val sceneValue(const Scene &scene)
+{
+    val items = val::array();
+    for (const ScenePrimitive &p : scene.items) {
+        val item = val::object();
+        item.set("kind", std::string(kindName(p.kind)));
+        item.set("points", pointsValue(p.points));
+        item.set("stroke", p.stroke);
+        item.set("fill", p.fill);
+        item.set("width", p.width);
+        item.set("roundEnds", p.roundEnds);
+        item.set("dashed", p.dashed);
+        item.set("alpha", p.alpha);
+        item.set("clip", pointsValue(p.clip));
+        items.call<void>("push", item);
+    }
+    val size = val::array();
+    size.call<void>("push", scene.size.width);
+    size.call<void>("push", scene.size.height);
+    val out = val::object();
+    out.set("size", size);
+    out.set("scene", items);
     return out;
 }

@@ -11,18 +11,13 @@
 
 struct ReportContent;
 struct RunRecord;
+struct Scene;
 
 // A point read off a view: its text, its pixel and its curve's colour.
 struct ReadoutValue {
     std::string text;
     double x = 0, y = 0;
     std::string colour;
-};
-
-// A mark of the time cursor on a view: "line" or "ring", in the view's pixels.
-struct MarkValue {
-    std::string kind;
-    double x = 0, y = 0;
 };
 
 // The names of an edit's label and heading ("" where it has none).
@@ -71,6 +66,11 @@ struct FigureValue {
 struct KeyValue {
     std::string colour, text;
 };
+
+// A picture as primitives, as the page's one scene painter takes it:
+// {size: [w, h], scene: [{kind, points, stroke, fill, width, roundEnds,
+// dashed, alpha, clip}]}.
+emscripten::val sceneValue(const Scene &scene);
 
 // Registers the records above; called once from the module's table.
 void registerValues();

@@ -61,6 +61,7 @@ public:
     void motionSweep(bool on, int rate) { m_workspace->setSweep(on, rate); }
     void motionSweepRate(int rate) { m_workspace->setSweepRate(rate); }
     std::string motionFrame();
+    // The time cursor over the view'th view, as the engine's primitives.
     emscripten::val motionMarks(int view);
     void motionKey(int key);
     bool motionAdvance(double seconds) { return m_workspace->advance(seconds); }

@@ -4,6 +4,7 @@
 
 #include "motioncontroller.h"
 #include "motionframe.h"
+#include "timecursor.h"
 #include "values.h"
 
 using emscripten::val;
@@ -57,20 +58,9 @@ std::string WebCase::motionFrame()
 // The cursor's marks on a view in its pixels: [{kind: "line"|"ring", x, y}].
 val WebCase::motionMarks(int view)
 {
-    std::vector<MarkValue> marks;
     MotionController *motion = m_workspace->motion();
-    if (!motion)
-        return arrayOf(marks);
     const TImgGraph &g = *m_window->views().at(size_t(view));
-    const WorldWindow &w = g.world();
-    if (!(w.XMax > w.XMin) || !(w.YMax > w.YMin))
-        return arrayOf(marks);
-    for (const CursorMark &m : motion->marks(size_t(view))) {
-        const bool line = m.kind == CursorMark::Kind::TimeLine;
-        const PixelPoint p = g.WorldToPixel(m.x, line ? w.YMin : m.y);
-        marks.push_back({line ? "line" : "ring", double(p.x), double(p.y)});
-    }
-    return arrayOf(marks);
+    return sceneValue(motion ? cursorScene(g, motion->marks(size_t(view)), motion->colour()) : Scene{});
 }
 
 // 0 Space, 1 ←, 2 →, 3 Shift+←, 4 Shift+→, 5 Home and ⏮, 6 End.

@@ -6,7 +6,8 @@ import { el } from '../dom.js';
 import { layerOver } from '../forms/layout.js';
 import { onLongPress } from '../input/touch.js';
 import { viewMenu } from '../tools/viewmenu.js';
-import { paintCursor, paintReadout } from './overlays.js';
+import { paintScene } from '../tools/scene.js';
+import { paintReadout } from './overlays.js';
 
 export class ViewOverlay {
   constructor(panel, canvas, index) {
@@ -43,10 +44,11 @@ export class ViewOverlay {
     this.showReadout(null);
   }
 
-  showCursor(marks, colour) {
+  // marks: the engine's primitives of the time cursor over this view; null: none.
+  showCursor(marks) {
     const g = this.cursor.getContext('2d');
     g.clearRect(0, 0, this.cursor.width, this.cursor.height);
-    paintCursor(g, marks, colour, this.cursor.height);
+    if (marks) paintScene(g, marks, this.cursor.width, this.cursor.height);
   }
 
   listen() {

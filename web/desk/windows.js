@@ -5,12 +5,14 @@ import { el, uniqueId } from '../dom.js';
 import { focusWindow, rememberFocus } from './focus.js';
 import { menuBar } from './menus.js';
 import { fitClient } from './narrow.js';
+import { Talvin } from '../engine.js';
 
 let topZ = 10;
 
 // {win, client}: a window on the desk with its caption (title and ×), its
-// menu line when it has menus, and its client area.
-export function makeWindow(form, { menus, onClose, closeByTab = true }) {
+// menu line when it has menus, and its client area. A tool window closes on
+// Escape, as the engine decides for both faces.
+export function makeWindow(form, { menus, onClose, closeByTab = true, tool = false }) {
   const win = el('div', { className: 'window' });
   win.style.left = form.outer.x + 'px';
   win.style.top = form.outer.y + 'px';
@@ -31,6 +33,14 @@ export function makeWindow(form, { menus, onClose, closeByTab = true }) {
   win.appendChild(client);
   if (form.file) fitClient(win, client, form.outer, Boolean(menus));
   win.addEventListener('pointerdown', () => raise(win), true);
+  if (tool) {
+    win.addEventListener('keydown', (e) => {
+      if (e.key !== 'Escape' || e.defaultPrevented) return;
+      if (Talvin.escapeTarget(false, true) !== 'window') return;
+      e.preventDefault();
+      onClose(win);
+    });
+  }
   rememberFocus(win);
   dragBy(caption, win);
   document.getElementById('desk').appendChild(win);
@@ -99,16 +109,20 @@ function dragBy(handle, win) {
 export function windowAfter(here, step) {
   const wins = Array.from(document.querySelectorAll('#desk > .window:not([hidden])'));
   if (!wins.length) return null;
-  return wins[(wins.indexOf(here) + step + wins.length) % wins.length];
+  return wins[Talvin.nextWindowIndex(wins.length, wins.indexOf(here), step)];
 }
 
-// Where a tool window of a case window opens: right of the case window, or
-// right of the case's other tool window when that is open, so that neither
-// hides the other; inside the desk.
+function rectOf(win) {
+  return { x: win.offsetLeft, y: win.offsetTop, width: win.offsetWidth, height: win.offsetHeight };
+}
+
+// Where a tool window of a case window opens: beside the case's other tool
+// window when that is open, else beside the case window, never over the case
+// window where the desk has room, and whole inside the desk.
 export function placeBeside(panel, other, width, height) {
   const open = other && !other.win.hidden ? other.win : null;
-  const beside = open || panel.win;
   const desk = document.getElementById('desk');
-  const x = Math.max(0, Math.min(beside.offsetLeft + beside.offsetWidth + 8, desk.clientWidth - width));
-  return { x, y: open ? open.offsetTop : panel.win.offsetTop + 40, width, height };
+  const screen = { x: 0, y: 0, width: desk.clientWidth, height: Math.max(desk.clientHeight, innerHeight) };
+  const at = Talvin.placeToolWindow(rectOf(open || panel.win), rectOf(panel.win), width, height, screen);
+  return { x: at.x, y: at.y, width, height };
 }

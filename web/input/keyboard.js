@@ -6,6 +6,7 @@ import { panelOf, hoveredPanel } from '../case/cases.js';
 import { focusWindow, menuReturnTarget, setMenuReturn } from '../desk/focus.js';
 import { closeMenus } from '../desk/menus.js';
 import { raise, windowAfter } from '../desk/windows.js';
+import { Talvin } from '../engine.js';
 import { viewMenu } from '../tools/viewmenu.js';
 import { enterMenuLine, onMenuKey, onMenuLineKey } from './menukeys.js';
 
@@ -48,7 +49,8 @@ export function setUpKeyboard() {
     if (e.key !== 'Escape' || document.querySelector('dialog[open]')) return;
     const el = document.activeElement;
     if (el && el.closest('.menubar, .dropdown')) return;
-    if (!document.querySelector('.dropdown.popup, .menu.open')) return;
+    const menuOpen = Boolean(document.querySelector('.dropdown.popup, .menu.open'));
+    if (Talvin.escapeTarget(menuOpen, false) !== 'menu') return;
     e.preventDefault();
     e.stopPropagation();
     closeMenus();

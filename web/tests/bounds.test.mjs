@@ -65,3 +65,17 @@ test('case 1 with 2000 periods: the page\'s shorter time axis says so, and nothi
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// Case 4 without friction, the force at ω0: the forced part grows without a
+// bound, drawn and measured; no box (it said «Деление на ноль…»).
+test('case 4, b = 0 at ω = ω0: drawn, and its growth measured', async () => {
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('4 b=0 om=1'));
+  const runs = await runsOf(page, 4);
+  assert.equal((await messageBox(page)).open, false);
+  assert.equal(runs.length, 1);
+  const growth = runs[0].rows.find((cells) => cells[0] === 'Скорость роста огибающей F/(2ω0)');
+  assert.ok(growth, JSON.stringify(runs[0].rows));
+  assert.ok(Math.abs(Number(growth[1]) - 1) < 0.01, growth.join(' | '));
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -3,7 +3,7 @@
 // desktop, behaves as the desktop at the edits, draws the same lines, and
 // survives a random run of events.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -327,6 +327,38 @@ describe('the readout and the view\'s menu', () => {
 
 // A random student: clicks, keys, menu commands and texts, a bounded number
 // of events from a fixed seed, ending with no error and no WebAssembly trap.
+describe('pictures', () => {
+  test('each view\'s picture saves under its own name, in each format', async () => {
+    const { page, errors } = await web.open('?plot=4');
+    const dir = mkdtempSync(join(tmpdir(), 'talvin-download-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+      const views = await page.$$('[data-case="4"] canvas.graph');
+      const save = async (view, format) => {
+        const box = await views[view].boundingBox();
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2, { button: 'right' });
+        await page.click('.popup [data-item="Сохранить рисунок…"]');
+        await page.waitForSelector(`.popup [data-item="${format}"]`, { visible: true });
+        await page.click(`.popup [data-item="${format}"]`);
+      };
+      const expected = [[0, 'PNG 2×', 'talvin-case4-graph1-2x.png'], [1, 'PNG 2×', 'talvin-case4-graph2-2x.png'],
+        [1, 'SVG', 'talvin-case4-graph2.svg']];
+      for (const [view, format, name] of expected) {
+        await save(view, format);
+        const file = join(dir, name);
+        for (let i = 0; i < 300 && !existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+        assert.ok(existsSync(file), `${name} saved`);
+      }
+      assert.deepEqual(readdirSync(dir).sort(), expected.map((e) => e[2]).sort());
+      assert.deepEqual(errors, []);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+});
+
 describe('a random run', () => {
   test('300 events end with no JavaScript error', async () => {
     const { page, errors } = await web.open();

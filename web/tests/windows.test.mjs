@@ -162,3 +162,34 @@ describe('the busy label of case 5', () => {
     await page.close();
   });
 });
+
+// A case window at the desk's right edge: its motion window and then its
+// sliders open beside it, neither over it, both whole on the desk.
+test('tool windows open clear of their case window', async () => {
+  const { page, errors } = await web.open('?plot=5');
+  const w = '[data-case="5"]';
+  const caption = await (await page.$(`${w} .caption`)).boundingBox();
+  const desk = await page.$eval('#desk', (d) => d.clientWidth);
+  const width = await page.$eval(w, (win) => win.offsetWidth);
+  await page.mouse.move(caption.x + 40, caption.y + 8);
+  await page.mouse.down();
+  await page.mouse.move(caption.x + 40 + (desk - width - caption.x), caption.y + 8, { steps: 5 });
+  await page.mouse.up();
+  const box = await (await page.$(`${w} canvas.graph`)).boundingBox();
+  for (const item of ['Движение…', 'Исследовать…']) {
+    await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+    await page.click(`.popup [data-item="${item}"]`);
+  }
+  await page.waitForSelector('[data-explore="5"]', { visible: true });
+  const rect = (sel) => page.$eval(sel, (e) => ({ x: e.offsetLeft, y: e.offsetTop, width: e.offsetWidth, height: e.offsetHeight }));
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const caseRect = await rect(w);
+  assert.ok(caseRect.x + caseRect.width > desk - 20, JSON.stringify(caseRect));
+  for (const tool of ['[data-motion="5"]', '[data-explore="5"]']) {
+    const r = await rect(tool);
+    assert.equal(overlap(r, caseRect), false, `${tool} ${JSON.stringify(r)} over ${JSON.stringify(caseRect)}`);
+    assert.ok(r.x >= 0 && r.x + r.width <= desk, `${tool} ${JSON.stringify(r)} inside ${desk}`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});

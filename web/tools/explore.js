@@ -12,6 +12,7 @@ import { displayEntry } from '../case/menuentries.js';
 import { dragByTravel } from '../input/touch.js';
 import { makeSliderRows, placeSliders } from './exploresliders.js';
 import { PreviewLayers } from './preview.js';
+import { Talvin } from '../engine.js';
 
 export function showExplore(panel) {
   panel.exploreWindow ??= new ExploreWindow(panel);
@@ -39,8 +40,8 @@ class ExploreWindow {
     this.following = 0;
     // Beside the motion window when it is open, so that the setup stays in sight.
     const outer = placeBeside(panel, panel.motionWindow, 380, 120);
-    const { win, client } = makeWindow({ title: 'Исследовать — ' + panel.title, outer },
-      { onClose: () => this.close() });
+    const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('explore', panel.title), outer },
+      { onClose: () => this.close(), tool: true });
     win.dataset.explore = panel.number;
     client.classList.add('explore-client');
     this.win = win;
@@ -53,7 +54,6 @@ class ExploreWindow {
     show.addEventListener('click', () => this.display());
     win.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') { e.preventDefault(); this.display(); }
-      if (e.key === 'Escape') { e.preventDefault(); this.close(); }
     });
   }
 

@@ -1,9 +1,6 @@
 // A view's picture and the window's data as files and on the clipboard.
 import { messageBox } from '../desk/messagebox.js';
-
-function fileStem(panel) {
-  return `talvin-case${panel.number}`;
-}
+import { Talvin } from '../engine.js';
 
 function download(name, blob) {
   const a = document.createElement('a');
@@ -28,18 +25,22 @@ export function enlarged(panel, view, scale) {
   return out;
 }
 
-export function savePng(panel, view, scale) {
-  enlarged(panel, view, scale).toBlob((blob) => download(`${fileStem(panel)}-${scale}x.png`, blob), 'image/png');
-}
-
-export function saveSvg(panel, view) {
-  download(`${fileStem(panel)}.svg`, new Blob([panel.engine.svg(view)], { type: 'image/svg+xml' }));
+// The view's picture in the format'th of the engine's formats, under the
+// view's own name.
+export function savePicture(panel, view, format) {
+  const { suffix, scale } = Talvin.pictureFormats()[format];
+  const name = Talvin.pictureFileName(panel.number, view, format);
+  if (suffix === 'svg') {
+    download(name, new Blob([panel.engine.svg(view)], { type: 'image/svg+xml' }));
+  } else {
+    enlarged(panel, view, scale).toBlob((blob) => download(name, blob), 'image/png');
+  }
 }
 
 export function saveCsv(panel) {
   // An empty text: the engine refused it in the page's box.
   const csv = panel.engine.csv(panel.title);
-  if (csv) download(`${fileStem(panel)}.csv`, new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+  if (csv) download(`${Talvin.caseFileStem(panel.number)}.csv`, new Blob([csv], { type: 'text/csv;charset=utf-8' }));
 }
 
 export function copyPicture(panel, view) {

@@ -25,7 +25,7 @@ function journalTable(panel) {
   const table = el('table', { className: 'journal' });
   const runs = panel.engine.journal();
   if (!runs.length) {
-    table.insertRow().insertCell().textContent = 'Построений нет';
+    table.insertRow().insertCell().textContent = Talvin.noRunsText();
     return table;
   }
   const head = table.createTHead().insertRow();
@@ -45,8 +45,8 @@ function journalTable(panel) {
 export function showJournal(panel) {
   if (!panel.journalWindow) {
     const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop, width: 560, height: 300 };
-    const { win, client } = makeWindow({ title: 'Журнал построений — ' + panel.title, outer },
-      { onClose: closeWindow });
+    const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('journal', panel.title), outer },
+      { onClose: closeWindow, tool: true });
     win.dataset.journal = panel.number;
     client.classList.add('journal-client');
     // The table scrolls: the keyboard reaches it, and Escape closes the window.
@@ -54,7 +54,6 @@ export function showJournal(panel) {
     client.setAttribute('role', 'group');
     client.setAttribute('aria-label', 'Таблица построений');
     setFirstFocus(win, client);
-    win.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeWindow(win); });
     panel.journalWindow = { win, fill: () => client.replaceChildren(journalTable(panel)) };
   }
   panel.journalWindow.fill();

@@ -4,6 +4,7 @@ import { focusWindow, setFirstFocus } from '../desk/focus.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { playerTakes, motionKeyOf } from '../input/motionkeys.js';
 import { fillLists, paintControls, paintStage } from './motionpaint.js';
+import { Talvin } from '../engine.js';
 
 // The window's controls, from the page's template.
 function controlsIn(client) {
@@ -21,10 +22,10 @@ function buildMotion(panel) {
   const engine = panel.engine;
   const close = (win) => {
     engine.motionPause();
-    panel.overlays.forEach((o) => o.showCursor([], ''));
+    panel.overlays.forEach((o) => o.showCursor(null));
     closeWindow(win);
   };
-  const { win, client } = makeWindow({ title: 'Движение — ' + panel.title, outer }, { onClose: close });
+  const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('motion', panel.title), outer }, { onClose: close, tool: true });
   win.dataset.motion = panel.number;
   client.classList.add('motion-client');
   const c = controlsIn(client);
@@ -36,7 +37,7 @@ function buildMotion(panel) {
     paintControls(c, info, panel.number);
     win.dataset.omega = String(info.omega);
     paintStage(c.stage, JSON.parse(engine.motionFrame()));
-    panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i), info.colour));
+    panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i)));
     win.dataset.t = String(info.t);
     win.dataset.playing = info.playing ? '1' : '';
     if (info.playing && frameAt === null) {
@@ -63,7 +64,6 @@ function buildMotion(panel) {
     engine.motionSweep(c.sweep.getAttribute('aria-pressed') !== 'true', c.rate.selectedIndex)));
   c.rate.addEventListener('change', () => act(() => engine.motionSweepRate(c.rate.selectedIndex)));
   win.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') return close(win);
     if (!playerTakes(e, e.target.tagName)) return;
     e.preventDefault();
     act(() => engine.motionKey(motionKeyOf(e)));

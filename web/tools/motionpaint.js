@@ -1,5 +1,6 @@
 // The motion window's controls and stage as the engine's player stands.
 import { paintScene } from './scene.js';
+import { Talvin } from '../engine.js';
 
 // controls: the window's elements by name (see motion.js); info: the
 // engine's motionInfo without its lists.
@@ -46,6 +47,6 @@ export function fillLists(c, info) {
     const o = new Option((r.dashed ? '┄ ' : '■ ') + r.name);
     o.style.color = r.colour;
     return o;
-  }) : [new Option('Построений нет')]));
+  }) : [new Option(Talvin.noRunsText())]));
   c.runs.selectedIndex = Math.max(0, info.chosen);
 }

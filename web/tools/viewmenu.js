@@ -1,28 +1,36 @@
 // The graph view's menu: the journal, the motion, the sliders, pictures,
 // data and the report.
 import { closeMenus, dropdown, focusMenuEntry, keepOnScreen } from '../desk/menus.js';
-import { copyPicture, saveCsv, savePng, saveSvg } from './export.js';
+import { Talvin } from '../engine.js';
+import { copyPicture, saveCsv, savePicture } from './export.js';
 import { showExplore } from './explore.js';
 import { showJournal } from './journal.js';
 import { showMotion } from './motion.js';
 import { openReport } from './report.js';
 
+// What each of the engine's entries does here, by its name.
+function acts(panel, view) {
+  return {
+    journal: () => showJournal(panel),
+    motion: () => showMotion(panel),
+    explore: () => showExplore(panel),
+    copyPicture: () => copyPicture(panel, view),
+    saveData: () => saveCsv(panel),
+    report: () => openReport(panel),
+  };
+}
+
 function entries(panel, view) {
-  return [
-    { text: 'Журнал построений…', run: () => showJournal(panel) },
-    { text: 'Движение…', run: () => showMotion(panel) },
-    { text: 'Исследовать…', run: () => showExplore(panel) },
-    { separator: true },
-    { text: 'Копировать рисунок', run: () => copyPicture(panel, view) },
-    { text: 'Сохранить рисунок…', items: [
-      { text: 'PNG 1×', run: () => savePng(panel, view, 1) },
-      { text: 'PNG 2×', run: () => savePng(panel, view, 2) },
-      { text: 'PNG 4×', run: () => savePng(panel, view, 4) },
-      { text: 'SVG', run: () => saveSvg(panel, view) },
-    ] },
-    { text: 'Сохранить данные…', run: () => saveCsv(panel) },
-    { text: 'Отчёт…', run: () => openReport(panel) },
-  ];
+  const act = acts(panel, view);
+  return Talvin.viewMenuEntries().map((e) => {
+    if (e.text === '') return { separator: true };
+    if (e.name === 'savePicture') {
+      return { text: e.text, items: Talvin.pictureFormats().map((f, i) => ({
+        text: f.label, run: () => savePicture(panel, view, i),
+      })) };
+    }
+    return { text: e.text, run: act[e.name] };
+  });
 }
 
 // The menu of the view'th view of a case window at (x, y) of the screen; from

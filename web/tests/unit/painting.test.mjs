@@ -2,7 +2,6 @@
 // what it is asked to draw.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { paintCursor } from '../../case/overlays.js';
 import { paintScene } from '../../tools/scene.js';
 
 function recordingContext() {
@@ -40,12 +39,19 @@ test('an empty scene size draws nothing', () => {
   assert.deepEqual(g.calls, []);
 });
 
-test("the time line spans the view; a ring is drawn on a white halo in the run's colour", () => {
+test("the time cursor's primitives: a square-ended line at its opacity, a ring as an ellipse on its box", () => {
   const g = recordingContext();
   const strokes = [];
-  g.stroke = () => strokes.push([g.strokeStyle, g.lineWidth]);
-  paintCursor(g, [{ kind: 'line', x: 10, y: 0 }, { kind: 'ring', x: 20, y: 30 }], '#000080', 200);
+  g.ellipse = (...args) => g.calls.push(['ellipse', ...args]);
+  g.stroke = () => strokes.push([g.strokeStyle, g.lineWidth, g.globalAlpha, g.lineCap]);
+  paintScene(g, { size: [200, 200], scene: [
+    { kind: 'line', points: [[10.5, 0], [10.5, 200]], stroke: '#606060', fill: '', width: 1, roundEnds: false, alpha: 200 },
+    { kind: 'ellipse', points: [[15.5, 25.5], [25.5, 35.5]], stroke: '#ffffff', fill: '', width: 4, roundEnds: false, alpha: 255 },
+    { kind: 'ellipse', points: [[15.5, 25.5], [25.5, 35.5]], stroke: '#000080', fill: '', width: 2, roundEnds: false, alpha: 255 },
+  ] }, 200, 200);
   assert.deepEqual(named(g, 'lineTo'), [['lineTo', 10.5, 200]]);
-  assert.deepEqual(named(g, 'arc'), [['arc', 20.5, 30.5, 5, 0, 2 * Math.PI]]);
-  assert.deepEqual(strokes, [['rgba(96,96,96,0.8)', 1], ['#ffffff', 4], ['#000080', 2]]);
+  assert.deepEqual(named(g, 'ellipse')[0], ['ellipse', 20.5, 30.5, 5, 5, 0, 0, 2 * Math.PI]);
+  assert.deepEqual(strokes, [['#606060', 1, 200 / 255, 'square'], ['#ffffff', 4, 1, 'square'], ['#000080', 2, 1, 'square']]);
+  // The opacity does not leak into what is painted next.
+  assert.equal(g.globalAlpha, 1);
 });
