@@ -166,10 +166,10 @@ Scene MotionController::picture() const
 std::vector<CursorMark> MotionController::marks(std::size_t view) const
 {
     if (m_sweep) {
-        // Only the response has a point at the sweep's ω.
+        // Only the response has a point at the sweep's ω; it is drawn as |B(ω)|.
         const auto r = m_sweep->response();
-        if (view == 1 && r && (m_window.number() == 3 || m_window.number() == 4))
-            return {{CursorMark::Kind::Ring, m_sweep->omega(), m_window.number() == 3 ? std::fabs(*r) : *r}};
+        if (view == SecondView && r && caseTraits(m_window.number()).responseView)
+            return {{CursorMark::Kind::Ring, m_sweep->omega(), *r}};
         return {};
     }
     const MotionLaw *law = shown();

@@ -2,6 +2,7 @@
 // its time and the cursor's marks on the views.
 #include "webcase.h"
 
+#include "casetraits.h"
 #include "motioncontroller.h"
 #include "motionframe.h"
 #include "timecursor.h"
@@ -50,7 +51,7 @@ std::string WebCase::motionFrame()
     MotionFrame f;
     f.state = motion->state();
     f.t = f.state.t;
-    f.damper = m_window->number() == 5;
+    f.damper = caseTraits(m_window->number()).damperMass;
     f.scene = motion->picture();
     return frameJson(f);
 }
