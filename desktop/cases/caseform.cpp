@@ -10,6 +10,7 @@
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -34,6 +35,15 @@ CaseForm::~CaseForm()
         m_tools->closeAll();
     if (m_workspace)
         m_workspace->setListener({});
+}
+
+void CaseForm::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted() || !m_workspace)
+        return;
+    m_tools->closeTools();
+    m_workspace->closeCase();
 }
 
 void CaseForm::buildMenu(int caseNumber)

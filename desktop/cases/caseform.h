@@ -65,8 +65,9 @@ protected:
     void attach(std::unique_ptr<CaseWindow> engine, const std::vector<ImgGraphView *> &views);
 
 
-
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // × closes the tool windows with the case window.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The menu line the engine describes; each command entry runs its command.

@@ -133,6 +133,14 @@ void ToolWindows::refresh()
         m_motion->refresh();
 }
 
+void ToolWindows::closeTools()
+{
+    for (QWidget *tool : {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_motion),
+                          static_cast<QWidget *>(m_explore)})
+        if (tool)
+            tool->close();
+}
+
 void ToolWindows::closeAll()
 {
     delete m_motion;

@@ -33,6 +33,8 @@ public:
     void refresh();
     // The tool windows go (the case window is being destroyed).
     void closeAll();
+    // The open tool windows close, as by their ×; they open again on demand.
+    void closeTools();
     // Ctrl+F6 (step 1) and Ctrl+Shift+F6 (step -1): the next open window of
     // the case, its tool windows included, takes the focus.
     void cycle(int step);

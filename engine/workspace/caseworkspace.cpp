@@ -50,6 +50,12 @@ void CaseWorkspace::closeMotion()
     motionChanged();
 }
 
+void CaseWorkspace::closeCase()
+{
+    closeExplore();
+    closeMotion();
+}
+
 MotionController *CaseWorkspace::motion()
 {
     if (m_motion && m_followPending) {

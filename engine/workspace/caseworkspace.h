@@ -57,6 +57,9 @@ public:
     // ---- the motion window ----
     void openMotion();
     void closeMotion();
+    // The case window is closed: its tool windows go with it, the motion
+    // and any preview with them, so that nothing plays on behind it.
+    void closeCase();
     bool motionOpen() const { return m_motion != nullptr; }
     // The controller, following the explore panel's latest preview first
     // (once per picture asked for, not at every slider move).

@@ -27,6 +27,24 @@ ScreenRect placeTool(const ScreenRect &anchor, int width, int height, const Scre
 ScreenRect placeTool(const ScreenRect &anchor, const ScreenRect &caseWindow, int width, int height,
                      const ScreenRect &screen)
 {
-    const ScreenRect beside = placeTool(anchor, width, height, screen);
-    return overlap(beside, caseWindow) ? placeTool(caseWindow, width, height, screen) : beside;
+    constexpr int Gap = 8;
+    const int screenRight = screen.x + screen.width;
+    const auto at = [&](int x, const ScreenRect &beside) {
+        return ScreenRect{x, std::max(std::min(beside.y, screen.y + screen.height - height), screen.y), width,
+                          height};
+    };
+    // Beside the first tool, at the screen's right edge, then beside the case window.
+    const ScreenRect candidates[] = {
+        at(anchor.x + anchor.width + Gap, anchor), at(anchor.x - Gap - width, anchor),
+        at(screenRight - width, anchor), at(caseWindow.x + caseWindow.width + Gap, caseWindow),
+        at(caseWindow.x - Gap - width, caseWindow)};
+    const auto onScreen = [&](const ScreenRect &r) { return r.x >= screen.x && r.x + r.width <= screenRight; };
+    for (const ScreenRect &r : candidates)
+        if (onScreen(r) && !overlap(r, caseWindow) && !overlap(r, anchor))
+            return r;
+    // No room for all three: the case window stays clear at least.
+    for (const ScreenRect &r : candidates)
+        if (onScreen(r) && !overlap(r, caseWindow))
+            return r;
+    return placeTool(caseWindow, width, height, screen);
 }

@@ -14,7 +14,9 @@ struct ScreenRect {
 // and never above or left of its edge even when larger than the screen.
 ScreenRect placeTool(const ScreenRect &anchor, int width, int height, const ScreenRect &screen);
 
-// A tool following another tool window ('anchor') of 'caseWindow': beside the
-// anchor where it leaves the case window clear, else beside the case window.
+// A tool following another tool window ('anchor') of 'caseWindow', clear of
+// both: beside the anchor, else at the screen's right edge, else beside the
+// case window; where the screen has no such room, clear of the case window
+// alone, and failing that by the rule above.
 ScreenRect placeTool(const ScreenRect &anchor, const ScreenRect &caseWindow, int width, int height,
                      const ScreenRect &screen);

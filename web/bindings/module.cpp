@@ -90,6 +90,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("journal", &WebCase::journal)
         .function("report", &WebCase::report)
 
+        .function("caseClosed", &WebCase::caseClosed)
         .function("motionOpen", &WebCase::motionOpen)
         .function("motionClose", &WebCase::motionClose)
         .function("motionInfo", &WebCase::motionInfo)

@@ -61,6 +61,8 @@ public:
     void motionSweep(bool on, int rate) { m_workspace->setSweep(on, rate); }
     void motionSweepRate(int rate) { m_workspace->setSweepRate(rate); }
     std::string motionFrame();
+    // × on the case window: its motion and its preview end with it.
+    void caseClosed() { m_workspace->closeCase(); }
     // The time cursor over the view'th view, as the engine's primitives.
     emscripten::val motionMarks(int view);
     void motionKey(int key);

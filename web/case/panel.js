@@ -23,7 +23,7 @@ export class CasePanel {
       if (e.items) bind(e.items);
     });
     bind(menus);
-    const { win, client } = makeWindow(form, { menus, onClose: closeWindow });
+    const { win, client } = makeWindow(form, { menus, onClose: () => this.close() });
     win.dataset.case = number;
     this.win = win;
     this.widgets = layOut(form, client);
@@ -45,6 +45,17 @@ export class CasePanel {
   }
 
   // What the engine asks of its face.
+  // × closes the case window and its tool windows with it, so that nothing
+  // plays or previews behind it; they open again from its views' menu.
+  close() {
+    const open = (tool) => tool && !tool.win.hidden;
+    if (open(this.motionWindow)) this.motionWindow.close();
+    if (open(this.exploreWindow)) this.exploreWindow.close();
+    if (open(this.journalWindow)) closeWindow(this.journalWindow.win);
+    this.engine.caseClosed();
+    closeWindow(this.win);
+  }
+
   face() {
     return {
       // The edit that has this window's focus, also while another window

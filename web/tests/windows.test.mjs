@@ -193,3 +193,34 @@ test('tool windows open clear of their case window', async () => {
   assert.deepEqual(errors, []);
   await page.close();
 });
+
+// × on a case window whose motion plays under the sliders: all three go, and
+// nothing plays on behind them (the motion window kept playing at 34 % CPU).
+test('closing a case window closes its motion and sliders', async () => {
+  const { page, errors } = await web.open('?plot=5');
+  const box = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();
+  for (const item of ['Движение…', 'Исследовать…']) {
+    await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+    await page.click(`.popup [data-item="${item}"]`);
+  }
+  await page.waitForSelector('[data-explore="5"]', { visible: true });
+  await page.click('[data-motion="5"] button.motion-play');
+  await page.waitForFunction(() => document.querySelector('[data-motion="5"]').dataset.playing === '1');
+  await page.click('[data-case="5"] .close');
+  for (const w of ['[data-case="5"]', '[data-motion="5"]', '[data-explore="5"]'])
+    assert.equal(await onScreen(page, w), false, w);
+  const t = await page.$eval('[data-motion="5"]', (w) => w.dataset.t);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await page.$eval('[data-motion="5"]', (w) => w.dataset.t), t);
+  // Back from the main window: the case as it was, its motion paused when opened again.
+  await choose(page, '[data-main]', ['Случай', Captions[4] + '...']);
+  await page.waitForSelector('[data-case="5"]', { visible: true });
+  assert.equal(await onScreen(page, '[data-motion="5"]'), false);
+  await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+  await page.click('.popup [data-item="Движение…"]');
+  await page.waitForSelector('[data-motion="5"]', { visible: true });
+  assert.equal(await page.$eval('[data-motion="5"]', (w) => w.dataset.playing), '');
+  assert.equal((await runsOf(page, 5)).length, 1);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

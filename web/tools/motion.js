@@ -77,7 +77,7 @@ function buildMotion(panel) {
     fillLists(c, engine.motionInfo(true));
     paint();
   };
-  return { win, follow, show: paint };
+  return { win, follow, show: paint, close: () => close(win) };
 }
 
 export function showMotion(panel) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
@@ -330,6 +331,25 @@ private slots:
         w->close();
         w.reset();
         QVERIFY(!watchMotion && !watchExplore);
+    }
+
+    // × on a case window hides it (the main window keeps it for "Случай"):
+    // its playing motion and its sliders went on behind it.
+    void closingTheCaseWindowClosesItsTools()
+    {
+        CaseFixture<Child4Window> f;
+        f.display();
+        MotionWindow *motion = openMotion(f.w);
+        ExploreWindow *explore = openExplore(f.w);
+        QVERIFY(motion && explore);
+        motion->playButton()->click();
+        QVERIFY(motion->controller().player().playing());
+        f.w.close();
+        QVERIFY(!f.w.isVisible());
+        QVERIFY(!f.w.toolWindows().motionWindow() || !f.w.toolWindows().motionWindow()->isVisible());
+        QVERIFY(!f.w.toolWindows().exploreWindow() || !f.w.toolWindows().exploreWindow()->isVisible());
+        QVERIFY(!f.w.workspace().explore());
+        QVERIFY(!f.w.workspace().preview());
     }
 
     void refusedValueShowsItsTextAndNoCurve()

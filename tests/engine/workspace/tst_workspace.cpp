@@ -50,6 +50,7 @@ private slots:
     void aRefusedPreviewOrClosingThePanelShowsTheChosenRun();
     void aCommandEndsThePreview();
     void commitStopsAtARefusedEdit();
+    void closingTheCaseClosesItsTools();
     void sweepRewindAndReplay_data();
     void sweepRewindAndReplay();
     void cursorOnlyWhereTheRunIsDrawn_data();
@@ -58,6 +59,7 @@ private slots:
     void toolWindowsOpenOnScreen();
     void secondToolLeavesTheCaseWindowClear_data();
     void secondToolLeavesTheCaseWindowClear();
+    void secondToolAtTheScreensEdge();
     void escapeClosesTheInnermost_data();
     void escapeClosesTheInnermost();
     void ctrlF6VisitsEveryWindow_data();
@@ -104,6 +106,29 @@ void TestWorkspace::motionOpenedDuringAPreviewShowsIt()
     d.ws->openMotion();
     QVERIFY(d.motion().previewing());
     QCOMPARE(d.motion().colour(), d.ws->preview()->colour);
+}
+
+// Closing the case window ends its motion and its preview: nothing plays or
+// previews behind a closed window.
+void TestWorkspace::closingTheCaseClosesItsTools()
+{
+    Desk d(4);
+    d.display();
+    d.ws->openMotion();
+    d.ws->motionAct(MotionAct::Toggle);
+    QVERIFY(d.motion().player().playing());
+    d.ws->openExplore({});
+    d.slideTo(Tagb, 0.3);
+    QVERIFY(d.ws->preview());
+    const int before = d.changes;
+    d.ws->closeCase();
+    QVERIFY(!d.ws->motion() && !d.ws->explore() && !d.ws->preview());
+    QVERIFY(d.changes > before);
+    QVERIFY(!d.ws->advance(0.5)); // no motion left to move
+    // The window is as it was: its journal kept, ready to open its tools again.
+    QCOMPARE(d.ws->window().journal().runs().size(), size_t(1));
+    d.ws->openMotion();
+    QVERIFY(d.ws->motion() && !d.motion().player().playing());
 }
 
 void TestWorkspace::aRefusedPreviewOrClosingThePanelShowsTheChosenRun()
@@ -246,7 +271,8 @@ void TestWorkspace::secondToolLeavesTheCaseWindowClear_data()
     // The case window at the screen's right: 747, 0, 533 × 438.
     QTest::addRow("beside the first, below the case") << ScreenRect{400, 460, 300, 300}
                                                       << ScreenRect{708, 447, 462, 453};
-    // Right of the first would cover the case window: beside the case window instead.
+    // Right of the first would cover the case window: beside the case window
+    // instead, over the first tool, as the screen has no room for all three.
     QTest::addRow("the case window at the screen's right") << ScreenRect{437, 0, 300, 520}
                                                            << ScreenRect{277, 0, 462, 453};
 }
@@ -256,6 +282,15 @@ void TestWorkspace::secondToolLeavesTheCaseWindowClear()
     QFETCH(ScreenRect, first);
     QFETCH(ScreenRect, expected);
     const ScreenRect placed = placeTool(first, {747, 0, 533, 438}, 462, 453, {0, 0, 1280, 900});
+    QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
+}
+
+// The case window at the left: the first tool beside it, the second at the
+// screen's right edge, touching the first and covering neither.
+void TestWorkspace::secondToolAtTheScreensEdge()
+{
+    const ScreenRect placed = placeTool({600, 13, 300, 470}, {52, 7, 540, 440}, 380, 120, {0, 0, 1280, 900});
+    const ScreenRect expected{900, 13, 380, 120};
     QVERIFY2(placed == expected, qPrintable(QStringLiteral("%1, %2").arg(placed.x).arg(placed.y)));
 }
 
