@@ -218,7 +218,8 @@ void CaseForm::EditExit(QLineEdit *edit)
 
 void CaseForm::runExit(QLineEdit *edit, bool takesFocus)
 {
-    if (!m_workspace->editExit(edit->property("tag").toInt(), edit->text().toStdString()) && takesFocus)
+    const auto by = takesFocus ? CaseWorkspace::LeftBy::Student : CaseWorkspace::LeftBy::FocusGivenBack;
+    if (m_workspace->leaveEdit(edit->property("tag").toInt(), edit->text().toStdString(), by))
         giveFocusBack(edit);
 }
 

@@ -31,6 +31,11 @@ bool CaseWorkspace::editExit(int tag, std::string_view text)
     return m_window->EditExit(tag, text);
 }
 
+bool CaseWorkspace::leaveEdit(int tag, std::string_view text, LeftBy by)
+{
+    return !editExit(tag, text) && by == LeftBy::Student;
+}
+
 void CaseWorkspace::openMotion()
 {
     if (!m_motion) {

@@ -53,6 +53,13 @@ public:
     void run(Command command);
     // The student left an edit: false when its text was refused.
     bool editExit(int tag, std::string_view text);
+    // How an edit was left: moved from by the student, or left because a box
+    // gave the focus back to another edit.
+    enum class LeftBy { Student, FocusGivenBack };
+    // Leaves an edit (its box shown when refused); true when the focus must
+    // go back to it. A focus given back to another edit never pulls it here
+    // again: two refused edits would hand it, and a box, to each other for ever.
+    bool leaveEdit(int tag, std::string_view text, LeftBy by);
 
     // ---- the motion window ----
     void openMotion();

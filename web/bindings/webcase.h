@@ -32,6 +32,13 @@ public:
     emscripten::val pixels(int i);
 
     bool editExit(int tag, const std::string &text) { return m_workspace->editExit(tag, text); }
+    // True when the focus must go back to the edit left ('givenBack': left
+    // because a box gave the focus back to another edit).
+    bool leaveEdit(int tag, const std::string &text, bool givenBack)
+    {
+        return m_workspace->leaveEdit(tag, text, givenBack ? CaseWorkspace::LeftBy::FocusGivenBack
+                                                           : CaseWorkspace::LeftBy::Student);
+    }
     void run(int command) { m_workspace->run(Command(command)); }
     double field(int tag);
 

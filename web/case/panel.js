@@ -37,6 +37,7 @@ export class CasePanel {
     this.views = Object.values(this.widgets).filter((e) => e.tagName === 'CANVAS');
     if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
     this.engine = new Talvin.WebCase(number, this.face());
+    this.givingBack = null;
     this.bindEdits();
     // The view under the mouse, whose readout Alt+arrows move.
     this.hovered = null;
@@ -44,7 +45,6 @@ export class CasePanel {
     this.refresh();
   }
 
-  // What the engine asks of its face.
   // × closes the case window and its tool windows with it, so that nothing
   // plays or previews behind it; they open again from its views' menu.
   close() {
@@ -56,6 +56,7 @@ export class CasePanel {
     closeWindow(this.win);
   }
 
+  // What the engine asks of its face.
   face() {
     return {
       // The edit that has this window's focus, also while another window
@@ -79,7 +80,8 @@ export class CasePanel {
         const next = e.relatedTarget;
         if (!next || next === input || !this.win.contains(next) || next.closest('.menubar, .caption')) return;
         // After the focus has moved, as the desktop does.
-        setTimeout(() => this.editExit(input));
+        const givenBack = this.givingBack !== null;
+        setTimeout(() => this.editExit(input, givenBack));
       });
       input.addEventListener('keydown', (e) => {
         if (e.key !== 'Tab' || this.order.length < 2) return;
@@ -93,10 +95,20 @@ export class CasePanel {
     }
   }
 
-  editExit(input) {
-    if (!this.engine.editExit(Number(input.dataset.tag), input.value))
-      afterBoxes(() => input.focus());
+  editExit(input, givenBack = false) {
+    if (this.engine.leaveEdit(Number(input.dataset.tag), input.value, givenBack))
+      afterBoxes(() => this.giveFocusBack(input));
     this.refresh();
+  }
+
+  // The focus back to a refused edit; the edit it leaves is not pulled back.
+  giveFocusBack(input) {
+    this.givingBack = input;
+    try {
+      input.focus();
+    } finally {
+      this.givingBack = null;
+    }
   }
 
   // Commands run one after another, as the desktop's event loop runs them. A

@@ -160,6 +160,35 @@ describe('the edits and the boxes', () => {
     await page.close();
   });
 
+  // Two edits with refused texts (the second as a browser restores a form's
+  // values on going back): leaving the first shows its box, the focus given
+  // back to it leaves the second, whose box shows once; then nothing more.
+  // Each box's OK brought the other's back, for ever.
+  test('two refused edits: one box each, then the focus stays', async () => {
+    const { page, errors } = await web.open('?plot=1%20clear');
+    const m = '[data-case="1"] [data-name="MEdit"]';
+    const k = '[data-case="1"] [data-name="KEdit"]';
+    await page.$eval(k, (e) => { e.value = 'xyz'; });
+    await page.click(m, { clickCount: 3 });
+    await page.keyboard.type('abc');
+    await page.click(k);
+    let boxes = 0;
+    for (;;) {
+      const shown = await page.waitForFunction(() => document.getElementById('message').open, { timeout: 1500 })
+        .then(() => true, () => false);
+      if (!shown) break;
+      assert.equal((await dialogState(page)).text, 'Неверный ввод параметров');
+      ++boxes;
+      assert.ok(boxes <= 2, 'the boxes keep coming back');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => !document.getElementById('message').open);
+    }
+    assert.equal(boxes, 2);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'MEdit');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('the fifth display shows "будет перерисовка"', async () => {
     const { page, errors } = await web.open('?plot=2%20clear');
     for (let i = 0; i < 4; ++i) await menu(page, '[data-case="2"]', ['Графики', 'Отобразить']);

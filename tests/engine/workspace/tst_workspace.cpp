@@ -51,6 +51,7 @@ private slots:
     void aCommandEndsThePreview();
     void commitStopsAtARefusedEdit();
     void closingTheCaseClosesItsTools();
+    void aRefusedEditTakesTheFocusOnlyFromTheStudent();
     void sweepRewindAndReplay_data();
     void sweepRewindAndReplay();
     void cursorOnlyWhereTheRunIsDrawn_data();
@@ -129,6 +130,19 @@ void TestWorkspace::closingTheCaseClosesItsTools()
     QCOMPARE(d.ws->window().journal().runs().size(), size_t(1));
     d.ws->openMotion();
     QVERIFY(d.ws->motion() && !d.motion().player().playing());
+}
+
+// Two refused edits must not hand the focus, and a box, to each other for
+// ever: the one left for a focus given back shows its box, and stays left.
+void TestWorkspace::aRefusedEditTakesTheFocusOnlyFromTheStudent()
+{
+    using By = CaseWorkspace::LeftBy;
+    Desk d(1);
+    QVERIFY(d.ws->leaveEdit(TagM, "abc", By::Student));
+    QVERIFY(!d.ws->leaveEdit(TagK, "xyz", By::FocusGivenBack));
+    QCOMPARE(d.messages.texts.size(), size_t(2)); // a box for each
+    QVERIFY(!d.ws->leaveEdit(TagM, "2", By::Student));
+    QCOMPARE(d.messages.texts.size(), size_t(2));
 }
 
 void TestWorkspace::aRefusedPreviewOrClosingThePanelShowsTheChosenRun()
