@@ -112,9 +112,14 @@ void ToolWindows::showExplore()
 
 void ToolWindows::placeBeside(QWidget *tool, const QWidget *anchor)
 {
+    // Sized before it is placed: a window that takes its size only when shown
+    // was placed by its client's corner under a window manager, its caption
+    // above the screen.
+    if (!tool->testAttribute(Qt::WA_Resized))
+        tool->resize(tool->sizeHint());
     // A tool not yet shown has no frame of its own: it gets the case window's.
     const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
-    const QSize size = (tool->testAttribute(Qt::WA_Resized) ? tool->size() : tool->sizeHint()) + frame;
+    const QSize size = tool->size() + frame;
     const auto rect = [](const QRect &r) { return ScreenRect{r.x(), r.y(), r.width(), r.height()}; };
     const ScreenRect at = placeTool(rect(anchor->frameGeometry()), rect(m_window.frameGeometry()), size.width(),
                                     size.height(), rect(m_window.screen()->availableGeometry()));

@@ -245,6 +245,9 @@ private slots:
         MotionWindow *motion = openMotion(f.w);
         ExploreWindow *explore = openExplore(f.w);
         for (QWidget *tool : {static_cast<QWidget *>(motion), static_cast<QWidget *>(explore)}) {
+            // Under a window manager the frame arrives in its own time.
+            if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+                QTRY_VERIFY(tool->frameGeometry().top() < tool->geometry().top());
             QVERIFY2(screen.contains(tool->frameGeometry()),
                      qPrintable(QStringLiteral("%1 at %2, %3").arg(tool->windowTitle())
                                     .arg(tool->frameGeometry().x()).arg(tool->frameGeometry().y())));
