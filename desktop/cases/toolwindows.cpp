@@ -10,12 +10,34 @@
 
 #include <algorithm>
 #include <optional>
-
 #include <utility>
+#include <vector>
 
 ToolWindows::ToolWindows(CaseForm &window) : QObject(&window), m_window(window)
 {
-    bindKeys(&window, false);
+    // The case window's keys also reach its tool windows (they are Qt::Tool
+    // windows of it): a second Ctrl+F6 in them would make the key ambiguous.
+    for (const int step : {1, -1}) {
+        auto *key = new QShortcut(step > 0 ? QKeySequence(Qt::CTRL | Qt::Key_F6)
+                                           : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                  &window);
+        connect(key, &QShortcut::activated, this, [this, step] { cycle(step); });
+    }
+}
+
+std::vector<QWidget *> ToolWindows::tools() const
+{
+    std::vector<QWidget *> out;
+    for (QWidget *tool : {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_motion),
+                          static_cast<QWidget *>(m_explore)})
+        if (tool)
+            out.push_back(tool);
+    return out;
+}
+
+QWidget *ToolWindows::anchorBeside(QWidget *other) const
+{
+    return other && other->isVisible() ? other : &m_window;
 }
 
 void ToolWindows::bringForward(QWidget *window)
@@ -36,19 +58,8 @@ void ToolWindows::bringForward(QWidget *window)
     }
 }
 
-void ToolWindows::bindKeys(QWidget *window, bool tool)
+void ToolWindows::closeOnEscape(QWidget *window)
 {
-    // The case window's own keys also reach its tool windows (they are Qt::Tool
-    // windows of it): a second Ctrl+F6 in them would make the key ambiguous.
-    if (!tool) {
-        for (const int step : {1, -1}) {
-            auto *key = new QShortcut(step > 0 ? QKeySequence(Qt::CTRL | Qt::Key_F6)
-                                               : QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
-                                      window);
-            connect(key, &QShortcut::activated, this, [this, step] { cycle(step); });
-        }
-        return;
-    }
     // An open menu or list takes Escape first: it is a popup with the keyboard.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     connect(escape, &QShortcut::activated, window, [window] {
@@ -60,9 +71,8 @@ void ToolWindows::bindKeys(QWidget *window, bool tool)
 void ToolWindows::cycle(int step)
 {
     std::vector<QWidget *> open{&m_window};
-    for (QWidget *tool : {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_motion),
-                          static_cast<QWidget *>(m_explore)})
-        if (tool && tool->isVisible())
+    for (QWidget *tool : tools())
+        if (tool->isVisible())
             open.push_back(tool);
     const auto here = std::find(open.begin(), open.end(), QApplication::activeWindow());
     const std::optional<std::size_t> current =
@@ -78,7 +88,7 @@ void ToolWindows::showJournal()
 {
     if (!m_journal) {
         m_journal = new JournalWindow(m_window.engine(), &m_window);
-        bindKeys(m_journal, true);
+        closeOnEscape(m_journal);
         // Beside the case window, so neither hides the other.
         placeBeside(m_journal, &m_window);
     }
@@ -90,10 +100,9 @@ void ToolWindows::showMotion()
 {
     if (!m_motion) {
         m_motion = new MotionWindow(m_window);
-        bindKeys(m_motion, true);
+        closeOnEscape(m_motion);
         // Beside the sliders when they are open, so that the setup stays in sight.
-        placeBeside(m_motion, m_explore && m_explore->isVisible() ? static_cast<QWidget *>(m_explore)
-                                                                   : static_cast<QWidget *>(&m_window));
+        placeBeside(m_motion, anchorBeside(m_explore));
     }
     m_window.workspace().openMotion();
     bringForward(m_motion);
@@ -103,9 +112,8 @@ void ToolWindows::showExplore()
 {
     if (!m_explore) {
         m_explore = new ExploreWindow(m_window);
-        bindKeys(m_explore, true);
-        placeBeside(m_explore, m_motion && m_motion->isVisible() ? static_cast<QWidget *>(m_motion)
-                                                                  : static_cast<QWidget *>(&m_window));
+        closeOnEscape(m_explore);
+        placeBeside(m_explore, anchorBeside(m_motion));
     }
     bringForward(m_explore);
 }
@@ -140,10 +148,8 @@ void ToolWindows::refresh()
 
 void ToolWindows::closeTools()
 {
-    for (QWidget *tool : {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_motion),
-                          static_cast<QWidget *>(m_explore)})
-        if (tool)
-            tool->close();
+    for (QWidget *tool : tools())
+        tool->close();
 }
 
 void ToolWindows::closeAll()

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class CaseForm;
 class QWidget;
 
@@ -40,9 +42,12 @@ public:
     void cycle(int step);
 
 private:
-    // Ctrl+F6 and Ctrl+Shift+F6 for the case window and its tools, or Escape
-    // that closes a tool window.
-    void bindKeys(QWidget *window, bool tool);
+    // The open tool windows (shown or not), in the order Ctrl+F6 visits them.
+    std::vector<QWidget *> tools() const;
+    // 'other' tool window when it is shown, else the case window.
+    QWidget *anchorBeside(QWidget *other) const;
+    // Escape closes the tool window, after any open list.
+    void closeOnEscape(QWidget *window);
     // Shown in front, the focus in its first control.
     void bringForward(QWidget *window);
     // Moves a tool window not yet shown beside 'anchor', its frame on the screen.

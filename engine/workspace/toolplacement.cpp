@@ -4,6 +4,14 @@
 
 namespace {
 
+constexpr int Gap = 8;
+
+// The top of a tool beside 'beside': level with it, moved up into the screen.
+int topBeside(const ScreenRect &beside, int height, const ScreenRect &screen)
+{
+    return std::max(std::min(beside.y, screen.y + screen.height - height), screen.y);
+}
+
 bool overlap(const ScreenRect &a, const ScreenRect &b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -13,25 +21,21 @@ bool overlap(const ScreenRect &a, const ScreenRect &b)
 
 ScreenRect placeTool(const ScreenRect &anchor, int width, int height, const ScreenRect &screen)
 {
-    constexpr int Gap = 8;
     const int right = anchor.x + anchor.width + Gap;
     const int left = anchor.x - Gap - width;
     const int screenRight = screen.x + screen.width;
     int x = right;
     if (right + width > screenRight)
         x = left >= screen.x ? left : screenRight - width;
-    const int y = std::min(anchor.y, screen.y + screen.height - height);
-    return {std::max(x, screen.x), std::max(y, screen.y), width, height};
+    return {std::max(x, screen.x), topBeside(anchor, height, screen), width, height};
 }
 
 ScreenRect placeTool(const ScreenRect &anchor, const ScreenRect &caseWindow, int width, int height,
                      const ScreenRect &screen)
 {
-    constexpr int Gap = 8;
     const int screenRight = screen.x + screen.width;
     const auto at = [&](int x, const ScreenRect &beside) {
-        return ScreenRect{x, std::max(std::min(beside.y, screen.y + screen.height - height), screen.y), width,
-                          height};
+        return ScreenRect{x, topBeside(beside, height, screen), width, height};
     };
     // Beside the first tool, at the screen's right edge, then beside the case window.
     const ScreenRect candidates[] = {
