@@ -177,6 +177,8 @@ void TChild5::keepNode(double t, const State4 &s)
 
 void TChild5::recordRun(bool completed)
 {
+    if (m_motion)
+        m_motion->trim();
     RunRecord facts;
     facts.motion = m_motion;
     auto law = std::make_shared<MotionLaw>();

@@ -45,6 +45,7 @@ public:
 
     // The drawing calls since the view was last cleared: the curves it shows.
     const GraphRecorder &drawn() const { return m_drawn; }
+    void trimDrawn() { m_drawn.trim(); }
 
     // Null by default; the view owns neither.
     void setObserver(GraphObserver *observer) { m_observer = observer; }

@@ -21,6 +21,9 @@ public:
     void lineTo(TColor color, int width, double x, double y) override;
 
     const std::vector<GraphOp> &ops() const { return m_ops; }
+    // Gives back the room kept beyond the calls (a vector grows ahead, and
+    // keeps its room when cleared).
+    void trim() { m_ops.shrink_to_fit(); }
     // Changes with every call seen, so a reader can tell its copy is stale.
     std::uint64_t revision() const { return m_revision; }
 

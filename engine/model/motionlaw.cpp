@@ -44,11 +44,14 @@ Positions positionsAt(const MotionLaw &law, double t)
     return {};
 }
 
-} // namespace
-
-MotionState motionState(const MotionLaw &law, double t)
+// The run's times: [0, TMax], only 0 where the axis ends at or before it.
+double withinRun(const MotionLaw &law, double t)
 {
-    t = std::clamp(t, 0.0, law.TMax);
+    return law.TMax > 0 ? std::clamp(t, 0.0, law.TMax) : 0.0;
+}
+
+MotionState stateAt(const MotionLaw &law, double t)
+{
     MotionState s;
     s.t = t;
     if (law.hasForce())
@@ -83,6 +86,34 @@ MotionState motionState(const MotionLaw &law, double t)
     return s;
 }
 
+} // namespace
+
+MotionState motionState(const MotionLaw &law, double t)
+{
+    t = withinRun(law, t);
+    try {
+        return stateAt(law, t);
+    } catch (const ArithmeticFault &) {
+    }
+    // The curve leaves the double range before t, as the display's did: the
+    // state is held at the last time it can be told (to a double's step).
+    double good = 0, bad = t;
+    for (int i = 0; i < 1100 && good < bad && std::nextafter(good, bad) < bad; ++i) {
+        const double mid = good + (bad - good) / 2;
+        try {
+            stateAt(law, mid);
+            good = mid;
+        } catch (const ArithmeticFault &) {
+            bad = mid;
+        }
+    }
+    try {
+        return stateAt(law, good);
+    } catch (const ArithmeticFault &) {
+        return MotionState{};
+    }
+}
+
 void completeLaw(MotionLaw &law)
 {
     double slowest = 0;
@@ -113,7 +144,7 @@ double MotionLaw::swing() const
     constexpr int samples = 4000;
     try {
         for (int i = 0; i <= samples; ++i) {
-            const Positions p = positionsAt(*this, std::clamp(TMax * i / samples, 0.0, TMax));
+            const Positions p = positionsAt(*this, withinRun(*this, TMax * i / samples));
             swing = std::max({swing, std::fabs(p.x), std::fabs(p.y)});
         }
     } catch (const ArithmeticFault &) {

@@ -25,6 +25,8 @@ class Trajectory {
 public:
     // Nodes must come in increasing t.
     void add(const TrajectoryNode &node) { m_nodes.push_back(node); }
+    // Once the run is complete: gives back the room kept beyond its steps.
+    void trim() { m_nodes.shrink_to_fit(); }
     const std::vector<TrajectoryNode> &nodes() const { return m_nodes; }
     bool empty() const { return m_nodes.empty(); }
     double start() const { return m_nodes.front().t; }

@@ -18,6 +18,9 @@ void CaseWorkspace::run(Command command)
 {
     endPreview();
     m_window->run(command);
+    // What the views keep is their calls, not the room grown ahead of them.
+    for (TImgGraph *view : m_window->views())
+        view->trimDrawn();
     ++m_revision.journal;
     if (m_motion) {
         m_motion->refresh();

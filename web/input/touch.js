@@ -10,7 +10,9 @@ const LongPress = { ms: 500, slop: 10 };
 export function dragByTravel(input, onMove, onEnd) {
   let start = null;
   input.addEventListener('touchstart', (e) => {
-    if (e.touches.length !== 1) return;
+    // A finger that lands while the page still flies on is the page's scroll,
+    // which the browser will not let a slider take over.
+    if (e.touches.length !== 1 || !e.cancelable) return;
     e.preventDefault();
     const r = input.getBoundingClientRect();
     // The thumb travels the track's width less its own (16 px).
@@ -18,7 +20,7 @@ export function dragByTravel(input, onMove, onEnd) {
     input.focus();
   }, { passive: false });
   input.addEventListener('touchmove', (e) => {
-    if (!start) return;
+    if (!start || !e.cancelable) return;
     e.preventDefault();
     const moved = start.value + (e.touches[0].clientX - start.x) * start.perPixel;
     const position = Math.round(Math.min(Number(input.max), Math.max(Number(input.min), moved)));

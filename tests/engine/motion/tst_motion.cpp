@@ -542,6 +542,50 @@ private slots:
         }
     }
 
+    // A time axis that ends at or before 0 (n typed negative), and a curve
+    // that leaves the double range before the axis ends: the motion window
+    // asks for their state at every frame, and must get one.
+    void aStateWhereTheRunHasNone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("F");
+        QTest::addColumn<double>("TMax");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("heldAt");
+        QTest::newRow("axis ending below 0") << int(MotionLaw::Kind::Free) << 0.0 << -6.28e300 << 1e300 << 0.0;
+        QTest::newRow("axis ending at 0") << int(MotionLaw::Kind::Free) << 0.0 << 0.0 << 3.0 << 0.0;
+        QTest::newRow("axis that is not a number") << int(MotionLaw::Kind::Free) << 0.0 << double(NAN) << 3.0 << 0.0;
+        // F·t/(2·ω0) passes the largest double at t = 2·DBL_MAX/F, about 35.8.
+        QTest::newRow("resonance past the double range")
+            << int(MotionLaw::Kind::Resonant) << 1e307 << 75.0 << 70.0 << 2 * 1.7976931348623157e308 / 1e307;
+    }
+    void aStateWhereTheRunHasNone()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, F);
+        QFETCH(double, TMax);
+        QFETCH(double, t);
+        QFETCH(double, heldAt);
+        MotionLaw law;
+        law.kind = MotionLaw::Kind(kind);
+        law.free = {0, 1, 1, 0};
+        law.x0 = 1;
+        law.F = F;
+        law.om = 1;
+        law.omega0 = 1;
+        law.TMax = TMax;
+        completeLaw(law);
+        MotionState s;
+        try {
+            s = motionState(law, t);
+        } catch (...) {
+            QFAIL("the state threw");
+        }
+        QVERIFY(std::isfinite(s.x) && std::isfinite(s.v) && std::isfinite(s.force));
+        QVERIFY2(std::fabs(s.t - heldAt) <= 1e-9 * std::max(1.0, heldAt), qPrintable(QString::number(s.t, 'g', 17)));
+        QVERIFY(std::isfinite(law.swing()));
+    }
+
     void heldAtTheEnds()
     {
         CaseDriver<TChild1> f;

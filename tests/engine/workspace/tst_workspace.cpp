@@ -2,6 +2,7 @@
 // its explore panel, decided once for every face.
 
 #include "caseworkspace.h"
+#include "keptmemory.h"
 #include "messagesink.h"
 #include "parametertags.h"
 #include "plotscript.h"
@@ -65,6 +66,8 @@ private slots:
     void escapeClosesTheInnermost();
     void ctrlF6VisitsEveryWindow_data();
     void ctrlF6VisitsEveryWindow();
+    void whatAWindowKeepsStaysWithinItsBound_data();
+    void whatAWindowKeepsStaysWithinItsBound();
 };
 
 void TestWorkspace::motionFollowsThePreviewAndTheCommit()
@@ -350,6 +353,49 @@ void TestWorkspace::ctrlF6VisitsEveryWindow()
     const std::optional<std::size_t> from =
         current < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(current));
     QCOMPARE(int(nextWindow(std::size_t(count), from, step)), next);
+}
+
+
+// The longest displays the page's budget lets through, overlaid until the
+// colour queue clears, with a preview of one more: what the window keeps
+// comes near its bound and never passes it.
+void TestWorkspace::whatAWindowKeepsStaysWithinItsBound_data()
+{
+    QTest::addColumn<int>("caseNumber");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("slid");
+    // 1590 periods of 2π in steps of 0.1: 99,903 steps, just inside 10^5.
+    QTest::newRow("case 1, the longest time axis") << 1 << int(Tagn) << "1590" << int(Tagx0);
+    // 3100 periods of the force: 24,349 steps, just inside the budget of 25,000.
+    QTest::newRow("case 5, the most steps a run completes") << 5 << int(Tagn) << "3100" << int(Tagyy0);
+}
+
+void TestWorkspace::whatAWindowKeepsStaysWithinItsBound()
+{
+    QFETCH(int, caseNumber);
+    QFETCH(int, tag);
+    QFETCH(QString, text);
+    QFETCH(int, slid);
+    Desk d(caseNumber);
+    d.ws->window().setWorkBudget(WorkBudget::Page);
+    const std::size_t bound = keptMemoryBound(caseNumber, WorkBudget::Page);
+    d.type(tag, text.toStdString());
+    std::size_t most = 0;
+    for (int i = 0; i < 6; ++i) {
+        d.display();
+        most = std::max(most, keptMemory(*d.ws).total());
+        QVERIFY2(keptMemory(*d.ws).total() <= bound,
+                 qPrintable(QString("display %1: %2 of %3 bytes").arg(i + 1).arg(keptMemory(*d.ws).total()).arg(bound)));
+    }
+    d.ws->openExplore({});
+    d.ws->slide(slid, d.ws->explore()->position(slid) + 3, false);
+    QVERIFY(d.ws->preview() && !d.ws->preview()->views.empty());
+    const KeptMemory kept = keptMemory(*d.ws);
+    QVERIFY(kept.preview > 0);
+    most = std::max(most, kept.total());
+    QVERIFY2(kept.total() <= bound, qPrintable(QString("with the preview: %1 of %2 bytes").arg(kept.total()).arg(bound)));
+    QVERIFY2(most > bound / 3, qPrintable(QString("the most kept, %1 bytes, is far below the bound %2").arg(most).arg(bound)));
 }
 
 QTEST_APPLESS_MAIN(TestWorkspace)
