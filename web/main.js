@@ -2,6 +2,7 @@
 // forms (forms/*.ui), in front of the same engine compiled to WebAssembly.
 // The page only shows widgets, forwards the student's acts and paints text;
 // the engine decides everything else.
+import { memoryReport } from './case/cases.js';
 import { loadEngine } from './engine.js';
 import { setUpFocus } from './desk/focus.js';
 import { openMain } from './desk/mainwindow.js';
@@ -20,6 +21,8 @@ async function main() {
   await openMain();
   const request = linkRequest(new URLSearchParams(location.search));
   if (request) await runLinkedPlot(request);
+  // Read by the tests and the benchmarks of long sessions.
+  document.body.talvinMemory = memoryReport;
   document.body.dataset.readyAt = String(performance.now());
   document.body.dataset.ready = '1';
 }

@@ -66,6 +66,13 @@ val journalHeads()
     return arrayOf(std::vector<std::string>(std::begin(JournalText::Heads), std::end(JournalText::Heads)));
 }
 
+// The module's linear memory: it grows with what the engine holds and never
+// shrinks, so its size is the most the page has needed.
+double memoryBytes()
+{
+    return double(__builtin_wasm_memory_size(0)) * 65536;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(talvin)
@@ -92,6 +99,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("report", &WebCase::report)
 
         .function("caseClosed", &WebCase::caseClosed)
+        .function("kept", &WebCase::kept)
         .function("motionOpen", &WebCase::motionOpen)
         .function("motionClose", &WebCase::motionClose)
         .function("motionInfo", &WebCase::motionInfo)
@@ -118,6 +126,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreLeaveEdits", &WebCase::exploreLeaveEdits)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
+    emscripten::function("memoryBytes", &memoryBytes);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);
     emscripten::function("editCaptions", &editCaptionsOf);

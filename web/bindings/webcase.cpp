@@ -1,5 +1,6 @@
 #include "webcase.h"
 
+#include "keptmemory.h"
 #include "plotdata.h"
 #include "plotsvg.h"
 #include "reportcontent.h"
@@ -108,4 +109,16 @@ void WebCase::error(const std::string &text)
 void WebCase::fault(const std::string &text)
 {
     m_face.call<void>("fault", text);
+}
+
+val WebCase::kept() const
+{
+    const KeptMemory k = keptMemory(*m_workspace);
+    val out = val::object();
+    out.set("drawing", double(k.drawing));
+    out.set("steps", double(k.steps));
+    out.set("preview", double(k.preview));
+    out.set("total", double(k.total()));
+    out.set("bound", double(keptMemoryBound(m_window->number(), m_window->workBudget())));
+    return out;
 }

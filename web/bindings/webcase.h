@@ -70,6 +70,9 @@ public:
     std::string motionFrame();
     // × on the case window: its motion and its preview end with it.
     void caseClosed() { m_workspace->closeCase(); }
+    // What the window keeps and the most it may keep, in bytes:
+    // {drawing, steps, preview, total, bound}.
+    emscripten::val kept() const;
     // The time cursor over the view'th view, as the engine's primitives.
     emscripten::val motionMarks(int view);
     void motionKey(int key);

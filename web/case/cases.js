@@ -1,4 +1,5 @@
 // The five case windows, each made the first time it is chosen.
+import { Talvin } from '../engine.js';
 import { loadForm } from '../forms/loadform.js';
 import { CasePanel } from './panel.js';
 
@@ -26,4 +27,13 @@ export function panelOf(number) {
 // The case window whose view is under the mouse, or null.
 export function hoveredPanel() {
   return Object.values(panels).find((p) => p.hovered) || null;
+}
+
+// The engine's memory and what each case window keeps of it against its
+// bound, in bytes: what a long session is checked and measured by.
+export function memoryReport() {
+  return {
+    engine: Talvin.memoryBytes(),
+    cases: Object.entries(panels).map(([number, p]) => ({ number: Number(number), ...p.engine.kept() })),
+  };
 }

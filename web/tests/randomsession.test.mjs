@@ -1,8 +1,10 @@
-// A random student on a phone with the tool windows open: cases 4 and 5, each
-// with its motion window and its sliders, then taps, drags, keys and typing
-// from a fixed seed, a bounded number of events. The tab must not crash, and
-// no JavaScript error may appear. TALVIN_SESSION_EVENTS and
-// TALVIN_SESSION_SEED run a longer or another session.
+// A random student with the tool windows open, on a phone by touch and on a
+// laptop by mouse: cases 4 and 5, each with its motion window and its
+// sliders, then taps or clicks, drags, keys and typed extremes from a fixed
+// seed, a bounded number of events. The tab must not crash, no JavaScript
+// error or unhandled rejection may appear, and every case window keeps no
+// more than its bound. TALVIN_SESSION_EVENTS and TALVIN_SESSION_SEED run a
+// longer or another session; TALVIN_SESSION_LOG=1 prints the engine's memory.
 //
 //
 // The touches come from one finger, as a phone reports them: every touch is
@@ -13,13 +15,16 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
-import { Captions, firstView, onScreen, openTouchPage, viewChanged } from './student.mjs';
+import { Captions, firstView, onScreen, openCase, openTouchPage, viewChanged } from './student.mjs';
 
 const web = useSiteAndBrowser();
 
 const Phone = { width: 390, height: 844 };
-const Events = Number(process.env.TALVIN_SESSION_EVENTS || 300);
+// The size every page of the suite opens at.
+const Laptop = { width: 1280, height: 900 };
+const Events = Number(process.env.TALVIN_SESSION_EVENTS || 1200);
 const Seed = Number(process.env.TALVIN_SESSION_SEED || 31337);
+const Log = process.env.TALVIN_SESSION_LOG === '1';
 
 // A fixed generator (mulberry32): the same session on every machine.
 function generator(seed) {
@@ -36,11 +41,24 @@ function generator(seed) {
 
 // Texts a student types, some the windows refuse, some far out of range.
 const Texts = ['1', '0', '-1', '2.5', '0,5', 'abc', '', '1e3', '1e9', '1e300', '-1e300', '1e-300', '-inf', '1e309',
-  '3', '0.01', '100', '-0.5', '7', '50'];
+  '3', '0.01', '100', '-0.5', '7', '50', '1e20', 'NaN', '99999999999999999999'];
 const Keys = ['Space', 'ArrowLeft', 'ArrowRight', 'Home', 'End', 'Tab', 'Enter', 'Escape', 'Backspace', 'ArrowUp',
   'ArrowDown', 'PageUp', 'PageDown'];
 
 const NewIds = process.env.TALVIN_SESSION_NEW_IDS === '1';
+
+// start(x, y), move(x, y), end() and tap(x, y) of the mouse, and menu(x, y)
+// by its right button.
+function mouseOn(page) {
+  const m = page.mouse;
+  return {
+    start: async (x, y) => { await m.move(x, y); await m.down(); },
+    move: (x, y) => m.move(x, y),
+    end: () => m.up(),
+    tap: (x, y) => m.click(x, y),
+    menu: (x, y) => m.click(x, y, { button: 'right' }),
+  };
+}
 
 // start(x, y), move(x, y), end() and tap(x, y) of one finger on the page.
 async function fingerOn(page) {
@@ -82,15 +100,21 @@ function byFinger(page, finger) {
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   };
   const f = {
+    byMouse: Boolean(finger.menu),
     tap: async (selector) => {
       const { x, y } = await centre(selector);
       await finger.tap(x, y);
     },
+    // A view's menu: a long press, or the mouse's right button.
     longPress: async (selector) => {
       const { x, y } = await centre(selector);
-      await finger.start(x, y);
-      await new Promise((r) => setTimeout(r, 800));
-      await finger.end();
+      if (finger.menu) {
+        await finger.menu(x, y);
+      } else {
+        await finger.start(x, y);
+        await new Promise((r) => setTimeout(r, 800));
+        await finger.end();
+      }
       await page.waitForSelector('.popup', { visible: true });
     },
     choose: async (win, path) => {
@@ -99,6 +123,8 @@ function byFinger(page, finger) {
       for (const text of path.slice(1)) await f.tap(scope += ` [data-item="${text}"]`);
     },
     openCase: async (n) => {
+      // On a laptop a case window may cover the main window's menu line.
+      if (finger.menu) return openCase(page, n);
       // Back at the top of the page, where the main window's menu line stands.
       await page.evaluate(() => scrollTo(0, 0));
       await f.choose('[data-main]', ['Случай', Captions[n - 1] + '...']);
@@ -153,11 +179,16 @@ async function engineAnswers(page, f) {
     assert.equal(await onScreen(page, '#desk > h1.ended'), true);
     return;
   }
-  // The session may have left a menu open.
-  await page.evaluate(() => scrollTo(0, 0));
-  const item = `[data-main] [data-item="${Captions[4]}..."]`;
-  for (let i = 0; i < 3 && !await onScreen(page, '[data-case="5"] canvas.graph'); ++i)
-    await f.tap(await onScreen(page, item) ? item : '[data-main] .menubar > [data-menu="Случай"]');
+  if (f.byMouse) {
+    await page.keyboard.press('Escape');
+    await f.openCase(5);
+  } else {
+    // The session may have left a menu open.
+    await page.evaluate(() => scrollTo(0, 0));
+    const item = `[data-main] [data-item="${Captions[4]}..."]`;
+    for (let i = 0; i < 3 && !await onScreen(page, '[data-case="5"] canvas.graph'); ++i)
+      await f.tap(await onScreen(page, item) ? item : '[data-main] .menubar > [data-menu="Случай"]');
+  }
   await page.$$eval('[data-journal="5"] table', (tables) => tables.forEach((t) => { t.dataset.before = '1'; }));
   await f.longPress('[data-case="5"] canvas.graph');
   await f.tap('.popup [data-item="Журнал построений…"]');
@@ -165,7 +196,7 @@ async function engineAnswers(page, f) {
 }
 
 // One act of the student: a tap, a drag, a key, a text typed, a scroll.
-async function act(page, finger, random) {
+async function act(page, finger, random, screen) {
   const dialogOpen = await page.$eval('#message', (d) => d.open);
   if (dialogOpen) {
     if (random.int(2)) {
@@ -182,12 +213,12 @@ async function act(page, finger, random) {
     const sliders = all.filter((t) => t.kind === 'range' || t.kind === 'canvas');
     const t = random.pick(random.int(4) && sliders.length ? sliders : all);
     if (!t) return 'none';
-    const x = Math.min(Phone.width - 1, Math.max(0, t.x + random.next() * t.width));
-    const y = Math.min(Phone.height - 1, Math.max(0, t.y + random.next() * t.height));
+    const x = Math.min(screen.width - 1, Math.max(0, t.x + random.next() * t.width));
+    const y = Math.min(screen.height - 1, Math.max(0, t.y + random.next() * t.height));
     await finger.start(x, y);
     const moves = 1 + random.int(8);
     for (let i = 1; i <= moves; ++i)
-      await finger.move(Math.min(Phone.width - 1, Math.max(0, x + (random.next() - 0.5) * 40 * i)), Math.min(Phone.height - 1, Math.max(0, y + (random.next() - 0.5) * 6)));
+      await finger.move(Math.min(screen.width - 1, Math.max(0, x + (random.next() - 0.5) * 40 * i)), Math.min(screen.height - 1, Math.max(0, y + (random.next() - 0.5) * 6)));
     await finger.end();
     return 'drag';
   }
@@ -195,9 +226,9 @@ async function act(page, finger, random) {
     // A tap on a control, or anywhere.
     const all = await targets(page);
     const t = random.int(5) ? random.pick(all) : null;
-    const x = t ? t.x + random.next() * t.width : random.next() * Phone.width;
-    const y = t ? t.y + random.next() * t.height : random.next() * Phone.height;
-    if (x < 0 || y < 0 || x >= Phone.width || y >= Phone.height) return 'none';
+    const x = t ? t.x + random.next() * t.width : random.next() * screen.width;
+    const y = t ? t.y + random.next() * t.height : random.next() * screen.height;
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 'none';
     await finger.tap(x, y);
     return 'tap';
   }
@@ -216,7 +247,7 @@ async function act(page, finger, random) {
     // A text typed into an edit of a case window, over what it holds.
     const edits = (await targets(page)).filter((t) => t.kind === 'text');
     const t = random.pick(edits);
-    if (!t || t.y < 0 || t.y + t.height > Phone.height) return 'none';
+    if (!t || t.y < 0 || t.y + t.height > screen.height) return 'none';
     await finger.tap(t.x + t.width / 2, t.y + t.height / 2);
     await page.evaluate(() => document.activeElement?.select?.());
     await page.keyboard.type(random.pick(Texts));
@@ -227,38 +258,52 @@ async function act(page, finger, random) {
   return 'scroll';
 }
 
-test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Events} random events (seed ${Seed})`,
-  { timeout: 240000 }, async () => {
-    const { page, errors } = await openTouchPage(web.browser, web.url, Phone);
-    let crashed = null;
-    page.on('error', (e) => { crashed = e; });
-    // A sideways swipe the page does not take is the browser's "back": the
-    // session would leave the page, which is the browser's act, not the page's.
-    await page.evaluate(() => { document.documentElement.style.overscrollBehavior = 'none'; });
-    // Both displayed first: with a case's sliders open, another case window
-    // stands below them, and its menus would open out of the phone's screen.
-    const finger = await fingerOn(page);
-    const f = byFinger(page, finger);
-    await openAndDisplay(page, f, 4);
-    await openAndDisplay(page, f, 5);
-    await openTools(page, f, 4);
-    await openTools(page, f, 5);
-    const random = generator(Seed);
-    const acts = [];
-    for (let event = 0; event < Events && !crashed; ++event) {
-      try {
-        acts.push(await act(page, finger, random));
-      } catch (e) {
-        // A target that went away under the finger is the session's luck, not a fault.
-        if (crashed || /Target closed|Session closed|crashed/i.test(String(e))) break;
-        acts.push('missed');
-      }
-      if (event % 100 === 99) await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+// The engine's memory and what each case window keeps, in bytes.
+const memoryOf = (page) => page.evaluate(() => document.body.talvinMemory());
+
+async function session(name, screen, open, { finger: makeFinger }) {
+  const { page, errors } = await open();
+  let crashed = null;
+  page.on('error', (e) => { crashed = e; });
+  // A sideways swipe the page does not take is the browser's "back": the
+  // session would leave the page, which is the browser's act, not the page's.
+  await page.evaluate(() => { document.documentElement.style.overscrollBehavior = 'none'; });
+  // Both displayed first: with a case's sliders open, another case window
+  // stands below them, and its menus would open out of the phone's screen.
+  const finger = await makeFinger(page);
+  const f = byFinger(page, finger);
+  await openAndDisplay(page, f, 4);
+  await openAndDisplay(page, f, 5);
+  await openTools(page, f, 4);
+  await openTools(page, f, 5);
+  const random = generator(Seed);
+  const acts = [];
+  for (let event = 0; event < Events && !crashed; ++event) {
+    try {
+      acts.push(await act(page, finger, random, screen));
+    } catch (e) {
+      // A target that went away under the finger is the session's luck, not a fault.
+      if (crashed || /Target closed|Session closed|crashed/i.test(String(e))) break;
+      acts.push('missed');
     }
-    assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
-    // Still alive: a frame is painted and the engine answers.
-    await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
-    await engineAnswers(page, f);
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+    if (event % 100 === 99) {
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+      if (Log) console.log(name, event + 1, JSON.stringify(await memoryOf(page)));
+    }
+  }
+  assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
+  // Still alive: a frame is painted and the engine answers.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+  const memory = await memoryOf(page);
+  for (const c of memory.cases)
+    assert.ok(c.total <= c.bound, `case ${c.number} keeps ${c.total} bytes, more than its bound ${c.bound}`);
+  await engineAnswers(page, f);
+  assert.deepEqual(errors, []);
+  await page.close();
+}
+
+test(`a phone with the motion and explore windows of cases 4 and 5 survives ${Events} random events (seed ${Seed})`,
+  { timeout: 600000 }, () => session('phone', Phone, () => openTouchPage(web.browser, web.url, Phone), { finger: fingerOn }));
+
+test(`a laptop with the motion and explore windows of cases 4 and 5 survives ${Events} random events (seed ${Seed})`,
+  { timeout: 600000 }, () => session('laptop', Laptop, () => web.open(), { finger: mouseOn }));
