@@ -170,7 +170,9 @@ LinkTask readTaskCode(const std::string &code, const std::vector<std::string> &p
 
     // The plot must set exactly the task's parameters: the fixed ones to
     // their values, the varied ones to any.
-    if (plot.empty() || plot[0] != std::to_string(task.caseNumber))
+    if (plot.empty())
+        damaged("в ссылке нет построения (plot=)");
+    if (plot[0] != std::to_string(task.caseNumber))
         damaged("случай в ссылке не тот, что в задании");
     if (plot.size() != 1 + fixed.size() + varied.size())
         damaged("параметры в ссылке не те, что в задании");

@@ -2,8 +2,11 @@
 // check.
 
 #include "classcsv.h"
+#include "taskbox.h"
 #include "tasklink.h"
+#include "variants.h"
 #include "taskfile.h"
+#include "numbertext.h"
 #include "plotbudget.h"
 
 #include <map>
@@ -221,6 +224,37 @@ private slots:
         }
         QCOMPARE(got, "Задание в ссылке повреждено: " + why +
                           ". Откройте ссылку, выданную преподавателем, целиком.");
+    }
+
+    // The task box of a student's link judges answers against the values
+    // of the key, and hides what the task hides.
+    void theTaskBoxJudgesAsTheKey()
+    {
+        const ClassTask task = parseTaskFile(Example);
+        const Variant v = variantOf(task, "s02");
+        std::vector<std::string> plot{"2"};
+        for (const auto &[name, text] : v.parameters)
+            plot.push_back(name + "=" + text);
+        const TaskBox box(taskCode(task), plot);
+        QCOMPARE(box.parametersText(), std::string("Случай 2: M = 1, K = 2, b = 0.25"));
+        QCOMPARE(box.questions().size(), size_t(2));
+        QCOMPARE(box.questions()[0].name, std::string("Период T1"));
+        QCOMPARE(box.questions()[1].tolerance, std::string("0,01"));
+        const double t1 = v.answers[0], delta = v.answers[1];
+        QCOMPARE(box.check(0, formatNumber("%.4f", t1 * 1.019)), std::string("✓"));
+        QCOMPARE(box.check(0, formatNumber("%.4f", t1 * 1.021)), std::string("✗"));
+        QCOMPARE(box.check(1, formatNumber("%.3f", delta + 0.005)), std::string("✓"));
+        QCOMPARE(box.check(1, formatNumber("%.3f", delta - 0.02)), std::string("✗"));
+        QCOMPARE(box.check(0, "шесть"), std::string("не число"));
+        QCOMPARE(box.check(0, " "), std::string("нет ответа"));
+
+        Quantity asked{"T1", "Период T1", 6.3, 6.31, "", "", {}};
+        Quantity other{"A", "Амплитуда", 0.8, 0.81, "", "", {}};
+        const std::array<std::string, 4> cells{"Период T1", "6.3", "6.31", "-0.16 %"};
+        QCOMPARE(box.journalCells(asked, cells),
+                 (std::array<std::string, 4>{"Период T1", HiddenByTask, HiddenByTask, HiddenByTask}));
+        QCOMPARE(box.journalCells(other, cells)[1], std::string("6.3"));
+        QCOMPARE(box.journalCells(other, cells)[2], std::string(HiddenByTask));
     }
 
     void answersWithinTheTolerance_data()
