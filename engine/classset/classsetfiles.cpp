@@ -2,6 +2,7 @@
 
 #include "classcsv.h"
 #include "jsontext.h"
+#include "slidermodel.h"
 
 #include <algorithm>
 #include <set>
@@ -67,8 +68,8 @@ std::string datasetDefinition(const std::string &name, const std::vector<std::st
     out += "    <name>" + writeText(name) + "</name>\n";
     out += "    <type>calculated</type>\n";
     out += "    <distribution>" + writeText("uniform") + "</distribution>\n";
-    out += "    <minimum>" + writeText(exactNumber(*lo)) + "</minimum>\n";
-    out += "    <maximum>" + writeText(exactNumber(*hi)) + "</maximum>\n";
+    out += "    <minimum>" + writeText(exactText(*lo)) + "</minimum>\n";
+    out += "    <maximum>" + writeText(exactText(*hi)) + "</maximum>\n";
     out += "    <decimals>" + writeText(std::to_string(decimals)) + "</decimals>\n";
     out += "    <itemcount>" + std::to_string(values.size()) + "</itemcount>\n";
     out += "    <dataset_items>\n";
@@ -172,7 +173,7 @@ std::string moodleXml(const ClassTask &task, const std::vector<Variant> &variant
             out += std::string("    <") + feedback + ">\n" + writeText("", 3) + "    </" + feedback + ">\n";
         out += "<answer fraction=\"100\">\n";
         out += writeText("{" + answerName(asked) + "}");
-        out += "    <tolerance>" + exactNumber(asked.tolerance.amount) + "</tolerance>\n";
+        out += "    <tolerance>" + exactText(asked.tolerance.amount) + "</tolerance>\n";
         // Moodle's tolerance types: 1 relative, 2 nominal.
         out += std::string("    <tolerancetype>") + (asked.tolerance.relative ? "1" : "2") + "</tolerancetype>\n";
         out += "    <correctanswerformat>2</correctanswerformat>\n";

@@ -156,7 +156,7 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(questions.size(), 2);
-        QCOMPARE(tolerances, QStringList({"0.02", "0.029999999999999999"}));
+        QCOMPARE(tolerances, QStringList({"0.02", "0.03"}));
         QCOMPARE(toleranceTypes, QStringList({"1", "1"}));
         QVERIFY(questionTexts[0].contains("K = {K}, b = {b}"));
         QVERIFY(questionTexts[0].contains("?plot=2%20M%3D1%20K%3D{K}%20b%3D{b}&amp;task="));
