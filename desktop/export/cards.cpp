@@ -65,16 +65,9 @@ public:
         QRectF column(inner.left(), inner.top(), inner.width() - (QrMm + 3) * m_mm, inner.height());
         column.setTop(write(column, text(task.title), 8.5, true));
         column.setTop(write(column, text(student.name + " (" + student.id + ")"), 9, true) + 1.5 * m_mm);
-        QString parameters = QStringLiteral("Случай %1: ").arg(task.caseNumber);
-        for (size_t i = 0; i < variant.parameters.size(); ++i)
-            parameters += (i ? ", " : "") + text(variant.parameters[i].first + " = " + variant.parameters[i].second);
-        column.setTop(write(column, parameters, 8, false) + 1.5 * m_mm);
+        column.setTop(write(column, text(parametersText(task.caseNumber, variant.parameters)), 8, false) + 1.5 * m_mm);
         for (size_t k = 0; k < task.asked.size(); ++k)
-            column.setTop(write(column,
-                                QStringLiteral("• %1 (%2), допуск %3")
-                                    .arg(text(variant.names[k]), text(task.asked[k].key),
-                                         text(task.asked[k].tolerance.text)),
-                                7.5, false));
+            column.setTop(write(column, "• " + text(questionLabel(variant.names[k], task.asked[k])), 7.5, false));
 
         QFont mono(QStringLiteral("DejaVu Sans Mono"));
         mono.setPointSizeF(5.5);

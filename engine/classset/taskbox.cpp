@@ -18,16 +18,14 @@ std::vector<TaskQuestion> TaskBox::questions() const
 {
     std::vector<TaskQuestion> out;
     for (size_t i = 0; i < m_task.asked.size(); ++i)
-        out.push_back({m_task.asked[i].key, m_names[i], m_task.asked[i].tolerance.text});
+        out.push_back({m_task.asked[i].key, m_names[i], m_task.asked[i].tolerance.text,
+                       questionLabel(m_names[i], m_task.asked[i])});
     return out;
 }
 
 std::string TaskBox::parametersText() const
 {
-    std::string out = "Случай " + std::to_string(m_task.caseNumber) + ": ";
-    for (size_t i = 0; i < m_task.parameters.size(); ++i)
-        out += (i ? ", " : "") + m_task.parameters[i].first + " = " + m_task.parameters[i].second;
-    return out;
+    return ::parametersText(m_task.caseNumber, m_task.parameters);
 }
 
 std::string TaskBox::check(size_t question, const std::string &answer) const

@@ -15,6 +15,7 @@ struct TaskQuestion {
     std::string key;       // "T1"
     std::string name;      // "Период T1", as the journal names it
     std::string tolerance; // "2%"
+    std::string label;     // "Период T1 (T1), допуск 2%"
 };
 
 class TaskBox {

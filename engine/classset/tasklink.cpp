@@ -189,6 +189,19 @@ LinkTask readTaskCode(const std::string &code, const std::vector<std::string> &p
     return task;
 }
 
+std::string parametersText(int caseNumber, const std::vector<std::pair<std::string, std::string>> &parameters)
+{
+    std::string out = "Случай " + std::to_string(caseNumber) + ": ";
+    for (size_t i = 0; i < parameters.size(); ++i)
+        out += (i ? ", " : "") + parameters[i].first + " = " + parameters[i].second;
+    return out;
+}
+
+std::string questionLabel(const std::string &name, const AskedQuantity &asked)
+{
+    return name + " (" + asked.key + "), допуск " + asked.tolerance.text;
+}
+
 std::optional<bool> answerIsRight(const std::string &answer, double value, const Tolerance &tolerance)
 {
     const auto number = parseNumber(answer);

@@ -48,6 +48,11 @@ struct LinkTask {
 // message the page shows: «Задание в ссылке повреждено: …».
 LinkTask readTaskCode(const std::string &code, const std::vector<std::string> &plotArguments);
 
+// What a card and the task box write of a variant and a question:
+// "Случай 2: M = 1, K = 1.5, b = 0.1" and "Период T1 (T1), допуск 2%".
+std::string parametersText(int caseNumber, const std::vector<std::pair<std::string, std::string>> &parameters);
+std::string questionLabel(const std::string &name, const AskedQuantity &asked);
+
 // A student's answer against the value: true within the tolerance, nothing
 // when the text is no number.
 std::optional<bool> answerIsRight(const std::string &answer, double value, const Tolerance &tolerance);

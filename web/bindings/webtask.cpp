@@ -32,6 +32,7 @@ val taskOpen(const std::string &code, const std::vector<std::string> &plotArgume
         item.set("key", q.key);
         item.set("name", q.name);
         item.set("tolerance", q.tolerance);
+        item.set("label", q.label);
         questions.call<void>("push", item);
     }
     out.set("questions", questions);

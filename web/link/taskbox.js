@@ -13,7 +13,7 @@ import { panelOf } from '../case/cases.js';
 function question(q, index) {
   const row = el('div', { className: 'task-question' });
   const id = uniqueId('answer');
-  const label = el('label', { for: id, text: `${q.name} (${q.key}), допуск ${q.tolerance}` });
+  const label = el('label', { for: id, text: q.label });
   const field = el('input', { id, type: 'text', inputmode: 'decimal', autocomplete: 'off', 'data-key': q.key });
   const check = el('button', { type: 'button', text: 'Проверить' });
   const mark = el('span', { className: 'task-mark', role: 'status', 'aria-live': 'polite' });
