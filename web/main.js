@@ -13,14 +13,17 @@ import { setUpKeyboard, setUpReadoutKeys } from './input/keyboard.js';
 import { trackInput } from './input/lastinput.js';
 import { linkRequest } from './link/linkrequest.js';
 import { runLinkedPlot } from './link/plotlink.js';
+import { openLinkedTask } from './link/taskbox.js';
 
 async function main() {
   setUpBoxes();
   await loadEngine();
   addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
   await openMain();
-  const request = linkRequest(new URLSearchParams(location.search));
+  const params = new URLSearchParams(location.search);
+  const request = linkRequest(params);
   if (request) await runLinkedPlot(request);
+  if (params.has('task')) openLinkedTask(params);
   // Read by the tests and the benchmarks of long sessions.
   document.body.talvinMemory = memoryReport;
   document.body.dataset.readyAt = String(performance.now());

@@ -6,6 +6,7 @@
 #include "Unit4Window.h"
 #include "Unit5Window.h"
 #include "casereport.h"
+#include "classsetrun.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "plotdata.h"
@@ -157,6 +158,8 @@ int runScript(const PlotScript &script, const std::vector<std::string> &messages
 
 int runPlot(const QStringList &arguments)
 {
+    if (isClassSetCommand(arguments))
+        return runClassSet(arguments);
     StderrSink messages;
     MessageSink *previous = setMessageSink(&messages);
     int status = 0;

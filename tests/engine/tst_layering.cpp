@@ -11,10 +11,11 @@
 
 namespace {
 
-// model → graph → measure → cases → {motion, explore} → workspace → export
+// model → graph → measure → cases → {motion, explore} → workspace → export → classset
 const std::map<QString, int> Rank{
     {"model", 0}, {"graph", 1}, {"measure", 2}, {"cases", 3},
     {"motion", 4}, {"explore", 4}, {"workspace", 5}, {"export", 6},
+    {"classset", 7},
 };
 
 const QString Engine = QStringLiteral(TALVIN_SOURCE_DIR "/engine");

@@ -6,6 +6,7 @@
 #include "link.h"
 #include "values.h"
 #include "webcase.h"
+#include "webtask.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -130,4 +131,7 @@ EMSCRIPTEN_BINDINGS(talvin)
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);
     emscripten::function("editCaptions", &editCaptionsOf);
+    emscripten::function("taskOpen", &taskOpen);
+    emscripten::function("taskCheck", &taskCheck);
+    emscripten::function("classVariant", &classVariant);
 }

@@ -69,7 +69,7 @@ void pushRow(val &rows, const std::array<std::string, 4> &cells, const std::stri
     }
 }
 
-val journalRuns(const std::vector<RunRecord> &all)
+val journalRuns(const std::vector<RunRecord> &all, const TaskBox *task)
 {
     val runs = val::array();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -78,9 +78,11 @@ val journalRuns(const std::vector<RunRecord> &all)
         r.set("colour", colourText(run.colour));
         r.set("heading", JournalText::heading(i + 1, run));
         val rows = val::array();
-        for (const Quantity &q : run.quantities)
-            pushRow(rows, {q.name, JournalText::measured(q), JournalText::theory(q), JournalText::difference(q)},
-                    JournalText::note(q));
+        for (const Quantity &q : run.quantities) {
+            std::array<std::string, 4> cells{q.name, JournalText::measured(q), JournalText::theory(q),
+                                             JournalText::difference(q)};
+            pushRow(rows, task ? task->journalCells(q, cells) : cells, JournalText::note(q));
+        }
         r.set("rows", rows);
         r.set("tuning", JournalText::tuning(run));
         runs.call<void>("push", r);

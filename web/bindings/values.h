@@ -3,6 +3,8 @@
 // fields), and arrays of them.
 #pragma once
 
+#include "taskbox.h"
+
 #include <emscripten/val.h>
 
 #include <array>
@@ -90,7 +92,7 @@ emscripten::val arrayOf(const std::vector<T> &items)
 void pushRow(emscripten::val &rows, const std::array<std::string, 4> &cells, const std::string &note);
 
 // The journal's runs: [{colour, heading, rows, tuning}].
-emscripten::val journalRuns(const std::vector<RunRecord> &runs);
+emscripten::val journalRuns(const std::vector<RunRecord> &runs, const TaskBox *task = nullptr);
 
 // The report: {title, subtitle, figures, key, runsHeading, runs}.
 emscripten::val reportValue(const ReportContent &content);

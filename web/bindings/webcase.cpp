@@ -5,6 +5,7 @@
 #include "plotsvg.h"
 #include "reportcontent.h"
 #include "values.h"
+#include "webtask.h"
 
 #include <emscripten/val.h>
 
@@ -60,7 +61,7 @@ val WebCase::readout(int view, int px, int py, int steps)
 
 val WebCase::journal()
 {
-    return journalRuns(m_window->journal().runs());
+    return journalRuns(m_window->journal().runs(), openTask(number()));
 }
 
 val WebCase::report(const std::string &title, const std::string &date)
