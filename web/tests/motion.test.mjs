@@ -49,6 +49,18 @@ describe('the motion window', () => {
     assert.deepEqual(errors, []);
   });
 
+  // n = −10^300: the run's time axis ends before 0, and its damped motion
+  // overflows anywhere before it; the motion window holds it at t = 0.
+  test('a run whose time axis ends before 0 shows its start, and ▶ does not move it', async () => {
+    const { page, errors } = await web.open(linkOf(['2', 'n=-1e300'], '&t=5'));
+    await page.waitForSelector('[data-motion="2"]', { visible: true });
+    assert.equal((await motionOf(page, 2)).time, 't = 0.0');
+    await page.click('[data-motion="2"] .motion-play');
+    await page.keyboard.press('End');
+    assert.equal((await motionOf(page, 2)).time, 't = 0.0');
+    assert.deepEqual(errors, []);
+  });
+
   test('&play=1 starts the motion; the cursor rings are drawn over the views', async () => {
     const { page, errors } = await web.open(linkOf(['3'], '&play=1'));
     await page.waitForSelector('[data-motion="3"]', { visible: true });

@@ -78,11 +78,16 @@ async function fingerOn(page) {
   return finger;
 }
 
-// The targets a finger may meet: every visible control and view, with its
-// box in the viewport's pixels.
+// The targets a finger may meet: every control and view in sight but the
+// program's exit, with its box in the viewport's pixels.
 const targets = (page) => page.$$eval(
   'button, input, select, canvas, .menubar > .menu, .dropdown .item, .caption',
-  (els) => els.filter((el) => el.getClientRects().length && !el.closest('[hidden]')).map((el) => {
+  (els) => els.filter((el) => {
+    // "выход" ends the program: the rest of the session would find nothing.
+    if (!el.getClientRects().length || el.closest('[hidden]') || el.dataset.item === 'выход') return false;
+    const r = el.getBoundingClientRect();
+    return r.bottom > 0 && r.right > 0 && r.top < innerHeight && r.left < innerWidth;
+  }).map((el) => {
     const r = el.getBoundingClientRect();
     return { kind: el.tagName === 'INPUT' ? el.type : el.tagName.toLowerCase(), x: r.left, y: r.top, width: r.width, height: r.height };
   }));
@@ -91,7 +96,7 @@ const targets = (page) => page.$$eval(
 // element brought into sight.
 function byFinger(page, finger) {
   const centre = async (selector) => {
-    await page.waitForSelector(selector, { visible: true });
+    await page.waitForSelector(selector, { visible: true, timeout: f.patience });
     await page.$eval(selector, (e) => {
       const r = e.getBoundingClientRect();
       if (r.top < 0 || r.bottom > innerHeight) e.scrollIntoView({ block: 'center' });
@@ -101,6 +106,8 @@ function byFinger(page, finger) {
   };
   const f = {
     byMouse: Boolean(finger.menu),
+    // During the session a target covered or gone is missed soon, not after 30 s.
+    patience: 30000,
     tap: async (selector) => {
       const { x, y } = await centre(selector);
       await finger.tap(x, y);
@@ -196,7 +203,7 @@ async function engineAnswers(page, f) {
 }
 
 // One act of the student: a tap, a drag, a key, a text typed, a scroll.
-async function act(page, finger, random, screen) {
+async function act(page, finger, f, random, screen) {
   const dialogOpen = await page.$eval('#message', (d) => d.open);
   if (dialogOpen) {
     if (random.int(2)) {
@@ -206,13 +213,13 @@ async function act(page, finger, random, screen) {
     else await page.keyboard.press(random.pick(['Enter', 'Escape', 'Space']));
     return 'box';
   }
-  const kind = random.int(10);
+  const kind = random.int(11);
   if (kind <= 2) {
     // A drag across a control, mostly across the sliders and the views.
     const all = await targets(page);
     const sliders = all.filter((t) => t.kind === 'range' || t.kind === 'canvas');
     const t = random.pick(random.int(4) && sliders.length ? sliders : all);
-    if (!t) return 'none';
+    if (!t) return 'none: no target';
     const x = Math.min(screen.width - 1, Math.max(0, t.x + random.next() * t.width));
     const y = Math.min(screen.height - 1, Math.max(0, t.y + random.next() * t.height));
     await finger.start(x, y);
@@ -228,7 +235,7 @@ async function act(page, finger, random, screen) {
     const t = random.int(5) ? random.pick(all) : null;
     const x = t ? t.x + random.next() * t.width : random.next() * screen.width;
     const y = t ? t.y + random.next() * t.height : random.next() * screen.height;
-    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 'none';
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 'none: off screen';
     await finger.tap(x, y);
     return 'tap';
   }
@@ -247,11 +254,19 @@ async function act(page, finger, random, screen) {
     // A text typed into an edit of a case window, over what it holds.
     const edits = (await targets(page)).filter((t) => t.kind === 'text');
     const t = random.pick(edits);
-    if (!t || t.y < 0 || t.y + t.height > screen.height) return 'none';
+    if (!t || t.y < 0 || t.y + t.height > screen.height) return 'none: no edit in sight';
     await finger.tap(t.x + t.width / 2, t.y + t.height / 2);
     await page.evaluate(() => document.activeElement?.select?.());
     await page.keyboard.type(random.pick(Texts));
     return 'type';
+  }
+  if (kind === 10) {
+    // A command of a case window's menu, on what was typed.
+    const shown = await page.$$eval('[data-case]', (wins) => wins.filter((w) => !w.hidden && w.getClientRects().length).map((w) => w.dataset.case));
+    if (!shown.length) return 'none: no case window';
+    const n = random.pick(shown);
+    await f.choose(`[data-case="${n}"]`, ['Графики', random.pick(['Отобразить', 'Отобразить', 'Очистить', 'Перемасштабировать'])]);
+    return 'command';
   }
   // The page scrolled, as a finger flicks it, to a random height.
   await page.evaluate((f) => window.scrollTo(0, f * (document.documentElement.scrollHeight - innerHeight)), random.next());
@@ -277,10 +292,11 @@ async function session(name, screen, open, { finger: makeFinger }) {
   await openTools(page, f, 4);
   await openTools(page, f, 5);
   const random = generator(Seed);
+  f.patience = 3000;
   const acts = [];
   for (let event = 0; event < Events && !crashed; ++event) {
     try {
-      acts.push(await act(page, finger, random, screen));
+      acts.push(await act(page, finger, f, random, screen));
     } catch (e) {
       // A target that went away under the finger is the session's luck, not a fault.
       if (crashed || /Target closed|Session closed|crashed/i.test(String(e))) break;
@@ -288,11 +304,16 @@ async function session(name, screen, open, { finger: makeFinger }) {
     }
     if (event % 100 === 99) {
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
-      if (Log) console.log(name, event + 1, JSON.stringify(await memoryOf(page)));
+      if (Log) {
+        const tally = {};
+        for (const a of acts) tally[a] = (tally[a] || 0) + 1;
+        console.log(name, event + 1, JSON.stringify(tally), JSON.stringify(await memoryOf(page)));
+      }
     }
   }
   assert.equal(crashed, null, `the tab crashed at event ${acts.length}: ${crashed}; last acts ${acts.slice(-10)}`);
   // Still alive: a frame is painted and the engine answers.
+  f.patience = 30000;
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
   const memory = await memoryOf(page);
   for (const c of memory.cases)

@@ -3,6 +3,7 @@
 // pictures or drawing calls.
 
 #include "Unit1Window.h"
+#include "Unit2Window.h"
 #include "Unit3Window.h"
 #include "Unit4Window.h"
 #include "Unit5Window.h"
@@ -225,6 +226,23 @@ private slots:
                                                       : sweepControlsOnOpening<Child5Window>();
         QCOMPARE(button, sweepable);
         QCOMPARE(rate, sweepable);
+    }
+
+    // n typed far below 0 and "Перемасштабировать": the run's time axis ends
+    // before 0. The motion window asked for its state at −6·10^300, where the
+    // damped motion has long left the double range: the fault left the event
+    // loop and the program ended. The state is the run's start, at t = 0.
+    void aRunWithNoTimeAxisKeepsTheMotionWindow()
+    {
+        CaseFixture<Child2Window> f;
+        f.display();
+        MotionWindow *m = openMotion(f, f.w.view1());
+        QVERIFY(m);
+        f.set(Tagn, QStringLiteral("-1e300"));
+        f.rescale();
+        QTest::keyClick(m->stage(), Qt::Key_End);
+        QCOMPARE(m->timeLabel()->text(), QStringLiteral("t = 0.0"));
+        QCOMPARE(m->controller().state().x, f.field(Tagx0));
     }
 
     void theDamperWindowShowsBothMasses()
