@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks and prints a short table: display latency per
 # case, cost per segment against QPainter, the integrator against Boost.Odeint,
-# start-up time and resident memory, and a ten-thousand-display soak.
+# start-up time and resident memory, a ten-thousand-display soak, and what a case
+# window keeps at its budgets against its bound.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -51,3 +52,6 @@ PY
 
 # Dragging a slider of "Исследовать…": input to the preview painted on every view.
 build/bench/bench_explore 2>/dev/null
+
+# What a case window keeps at its budgets' longest displays, against its bound.
+build/bench/bench_kept
