@@ -2,7 +2,8 @@
 # then configures and builds incrementally into build/.
 
 packages=(cmake g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 poppler-utils libbenchmark-dev
-          libboost-dev python3-numpy)
+          libboost-dev python3-numpy
+          libeigen3-dev)
 
 install_missing() {
     local missing=()
