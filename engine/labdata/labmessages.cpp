@@ -18,6 +18,11 @@ std::string megabytes(std::uint64_t bytes)
 
 } // namespace
 
+std::string cannotRead(const std::string &path)
+{
+    return "Файл «" + path + "» не открыт: его нет или его нельзя прочитать.";
+}
+
 std::string tooLarge(std::uint64_t bytes, std::uint64_t limit)
 {
     return "Файл не прочитан: в нём " + megabytes(bytes) + ", а данные опыта берутся из файлов до " +

@@ -8,6 +8,7 @@
 
 namespace LabMessages {
 
+std::string cannotRead(const std::string &path);
 std::string tooLarge(std::uint64_t bytes, std::uint64_t limit);
 std::string empty();
 std::string binary(int line);
