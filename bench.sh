@@ -51,3 +51,7 @@ PY
 
 # Dragging a slider of "Исследовать…": input to the preview painted on every view.
 build/bench/bench_explore 2>/dev/null
+
+# A student's measurement: a 200 000-row record read, 100 000 points fitted.
+build/bench/bench_labdata --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep -E "_median"

@@ -55,18 +55,22 @@ OscillationEstimate estimateOscillation(const std::vector<double> &t, const std:
     // noise near the mean makes no extra crossings: three times the noise,
     // read from the second differences (which a smooth curve keeps small).
     const double band = std::clamp(3 * noiseLevel(y), 0.01 * peak, 0.3 * peak);
+    // Each time the signal leaves the band on the other side: a crossing, and
+    // the extreme of the half-cycle it ends.
+    struct Crossing {
+        double t;
+        int side;
+        double extreme, extremeTime;
+    };
+    std::vector<Crossing> crossings;
     int state = 0;
-    std::vector<double> ups, downs, extremeTimes, extremes;
     double extreme = 0, extremeTime = 0;
     for (size_t i = 0; i < n; ++i) {
         const double v = y[i] - e.mean;
         const int side = v > band ? 1 : v < -band ? -1 : 0;
         if (side != 0 && side != state) {
-            if (state != 0) {
-                extremeTimes.push_back(extremeTime);
-                extremes.push_back(extreme);
-                (side > 0 ? ups : downs).push_back(t[i]);
-            }
+            if (state != 0)
+                crossings.push_back({t[i], side, extreme, extremeTime});
             state = side;
             extreme = 0;
         }
@@ -74,6 +78,16 @@ OscillationEstimate estimateOscillation(const std::vector<double> &t, const std:
             extreme = std::abs(v);
             extremeTime = t[i];
         }
+    }
+    // Once a record has decayed into its noise, the noise alone leaves the
+    // band now and then: only half-cycles that stand well above it count.
+    std::vector<double> ups, downs, extremeTimes, extremes;
+    for (const Crossing &c : crossings) {
+        if (c.extreme < 2 * band)
+            break;
+        (c.side > 0 ? ups : downs).push_back(c.t);
+        extremes.push_back(c.extreme);
+        extremeTimes.push_back(c.extremeTime);
     }
     e.halfCycles = int(extremes.size());
     double periods = 0, span = 0;

@@ -6,6 +6,7 @@
 #include "labmessages.h"
 #include "labseries.h"
 #include "labtable.h"
+#include "oscillationestimate.h"
 #include "oscillationfit.h"
 
 #include <QFile>
@@ -131,6 +132,25 @@ private slots:
             QVERIFY2(share > 0.92 && share < 0.98,
                      qPrintable(QString::fromStdString(fitNames()[size_t(j)]) + ": " + QString::number(share)));
         }
+    }
+
+    // The starting values come from the part of a record that stands above
+    // its noise: a long record that has decayed into noise must not take the
+    // noise's own crossings for the oscillation.
+    void startReadAboveTheNoise_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addRow("20 s, mostly oscillation") << 20.0;
+        QTest::addRow("200 s, mostly noise") << 200.0;
+    }
+    void startReadAboveTheNoise()
+    {
+        QFETCH(double, seconds);
+        const double M = 0.25, K = 12.1, b = 0.052, h = b / (2 * M), w = std::sqrt(K / M - h * h);
+        const LabSeries s = synthetic(M, K, b, 0.03, 0, 0, 2, 0.05, int(seconds / 0.002), 0.002, 11);
+        const OscillationEstimate e = estimateOscillation(s.t, s.y);
+        QVERIFY2(std::abs(e.omega / w - 1) < 0.02, qPrintable(QString::number(e.omega)));
+        QVERIFY2(std::abs(e.h / h - 1) < 0.3, qPrintable(QString::number(e.h)));
     }
 
     // A parameter the student fixes stays as typed; the others fit around it.
