@@ -22,6 +22,13 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
         QAction *action = menu->addAction(QString::fromStdString(entry.text));
         action->setObjectName(QString::fromStdString(entry.name));
         connect(action, &QAction::triggered, this, [this, view, act = entry.act] { run(act, view); });
+        // A measurement opens beside the tool windows.
+        if (entry.act == ViewAct::Explore && m_labData) {
+            const ViewMenuEntry &lab = labDataEntry();
+            QAction *labAction = menu->addAction(QString::fromStdString(lab.text));
+            labAction->setObjectName(QString::fromStdString(lab.name));
+            connect(labAction, &QAction::triggered, this, [this] { m_labData(); });
+        }
     }
     return menu;
 }
@@ -36,5 +43,6 @@ void GraphMenu::run(ViewAct act, ImgGraphView *view)
     case ViewAct::SavePicture: return m_exports.savePicture(view);
     case ViewAct::SaveData: return m_exports.saveData();
     case ViewAct::Report: return m_exports.saveReport();
+    case ViewAct::LabData: return m_labData ? m_labData() : void();
     }
 }

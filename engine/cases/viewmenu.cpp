@@ -15,6 +15,12 @@ const std::vector<ViewMenuEntry> &viewMenu()
     return entries;
 }
 
+const ViewMenuEntry &labDataEntry()
+{
+    static const ViewMenuEntry entry{"Данные опыта…", "labData", ViewAct::LabData};
+    return entry;
+}
+
 std::string toolWindowTitle(ToolWindow tool, const std::string &caseCaption)
 {
     const char *word = tool == ToolWindow::Journal  ? "Журнал построений"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ViewAct { Journal, Motion, Explore, CopyPicture, SavePicture, SaveData, Report };
+enum class ViewAct { Journal, Motion, Explore, CopyPicture, SavePicture, SaveData, Report, LabData };
 
 struct ViewMenuEntry {
     std::string text; // empty: a separator
@@ -17,6 +17,10 @@ struct ViewMenuEntry {
 
 // The entries in order: the tool windows, a separator, what to take away.
 const std::vector<ViewMenuEntry> &viewMenu();
+
+// "Данные опыта…": a student's measurement, opened beside the tool windows
+// (after "Исследовать…"). Only the desktop offers it so far.
+const ViewMenuEntry &labDataEntry();
 
 enum class ToolWindow { Journal, Motion, Explore };
 

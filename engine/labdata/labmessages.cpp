@@ -101,6 +101,11 @@ std::string noValues(const std::string &columnName)
 
 std::string badScale() { return "Масштаб единиц должен быть положительным числом."; }
 
+std::string badShift(const std::string &text)
+{
+    return "Момент отпускания — число секунд, например 1.25, а не «" + text + "».";
+}
+
 std::string noDataSet(int asked, int count)
 {
     return "В файле " + std::to_string(count) + " наборов данных, набора " + std::to_string(asked) + " нет.";

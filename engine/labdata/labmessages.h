@@ -24,6 +24,7 @@ std::string timeNotIncreasing(int line, double t, int previousLine, double previ
 std::string timeRepeated(int line, int previousLine, double t);
 std::string noValues(const std::string &columnName);
 std::string badScale();
+std::string badShift(const std::string &text);
 std::string noDataSet(int asked, int count);
 std::string noZipData();
 

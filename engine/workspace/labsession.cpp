@@ -25,6 +25,15 @@ std::optional<std::string> LabSession::open(const std::string &fileName, std::st
     return std::nullopt;
 }
 
+std::optional<std::string> LabSession::reread(const ReadChoice &choice)
+{
+    LabRead read = readMeasurement(m_text, choice);
+    if (!read.table)
+        return read.error->text;
+    m_table = std::move(read.table);
+    return std::nullopt;
+}
+
 std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
 {
     SeriesRead read = seriesOf(*m_table, choice);

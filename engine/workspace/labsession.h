@@ -26,6 +26,9 @@ public:
     // Reads a file's text for the preview; the refusal, if it cannot be read.
     // Nothing shown changes until the preview is accepted.
     std::optional<std::string> open(const std::string &fileName, std::string text, const ReadChoice &choice = {});
+    // The same text read again with a corrected separator, decimal mark or
+    // data set; the refusal leaves the earlier reading.
+    std::optional<std::string> reread(const ReadChoice &choice);
     bool reading() const { return m_table.has_value(); }
     const LabTable &table() const { return *m_table; }
     DataPreview preview() const { return previewOf(*m_table); }
