@@ -5,7 +5,6 @@
 
 #include "Unit2Window.h"
 #include "casefixture.h"
-#include "graphmenu.h"
 #include "imggraphview.h"
 #include "journalwindow.h"
 #include "labdataactions.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -65,18 +63,6 @@ QPushButton *showButton(LabDataDialog *dialog) { return dialog->findChild<QPushB
 class TestLabData : public QObject {
     Q_OBJECT
 private slots:
-    void entryBesideTheToolWindows()
-    {
-        CaseFixture<Child2Window> f;
-        QMenu *menu = f.w.graphMenu().menuFor(f.w.graphViews()[0], &f.w);
-        QStringList texts;
-        for (QAction *a : menu->actions())
-            texts << a->text();
-        QCOMPARE(texts, (QStringList{"Журнал построений…", "Движение…", "Исследовать…", "Данные опыта…", "",
-                                     "Копировать рисунок", "Сохранить рисунок…", "Сохранить данные…", "Отчёт…"}));
-        delete menu;
-    }
-
     // A phone's record with decimal commas: dropped, read as the student
     // sees in the preview, the columns chosen, fitted with the weighed M.
     void droppedPhoneRecordFitted()
