@@ -78,8 +78,7 @@ void refuseDataInLink(const PlotScript &script)
 {
     if (script.data)
         throw BadCommandLine("a link cannot open a file: data is for the command line",
-                             "ссылка не открывает файлы с диска, данные опыта открывают в окне случая "
-                             "(«Данные опыта…»)");
+                             "ссылка не открывает файлы с компьютера (data ФАЙЛ)");
 }
 
 PlotLab loadPlotLab(const PlotDataRequest &request, std::string_view text)

@@ -36,8 +36,7 @@ private slots:
             QFAIL("a link opened a file");
         } catch (const BadCommandLine &bad) {
             QCOMPARE(QString::fromStdString(bad.inLink()),
-                     QString("Ссылка не выполнена: ссылка не открывает файлы с диска, данные опыта открывают в окне "
-                             "случая («Данные опыта…»)."));
+                     QString("Ссылка не выполнена: ссылка не открывает файлы с компьютера (data ФАЙЛ)."));
         }
         refuseDataInLink(parsePlotScript({"2", "b=0.3", "view"}));
     }
