@@ -9,10 +9,12 @@
 #include "labmessages.h"
 #include "labseries.h"
 #include "labtable.h"
+#include "oscillationfit.h"
 #include "plotdata.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -309,6 +311,56 @@ private slots:
         read = seriesOf(table, choice);
         QCOMPARE(read.series->t, (std::vector<double>{0.0, 0.4}));
         QCOMPARE(read.series->dropped, 1);
+    }
+
+    // Any text at all reads to a table or to a message: mutated samples
+    // (bytes changed, inserted, dropped; seeded) never crash the reader, the
+    // column choice or the fit, and a table is always whole.
+    void mutatedFilesReadOrSayWhy()
+    {
+        std::uint64_t state = 2026;
+        auto next = [&state] {
+            std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            return z ^ (z >> 31);
+        };
+        const std::string phone = sample("phyphox-acceleration-comma.csv").substr(0, 6000);
+        const std::vector<std::string> originals{phone, sample("tracker-position.txt"), sample("vernier-position.txt"),
+                                                 sample("response-case4.csv")};
+        const std::string alphabet = "0123456789.,;\t\n\r -+eE\"#NaNinf\x01\xff";
+        int tables = 0, messages = 0;
+        for (int round = 0; round < 800; ++round) {
+            std::string text = originals[next() % originals.size()];
+            for (int edits = 1 + int(next() % 6); edits > 0 && !text.empty(); --edits) {
+                const size_t at = next() % text.size();
+                const char c = alphabet[next() % alphabet.size()];
+                switch (next() % 3) {
+                case 0: text[at] = c; break;
+                case 1: text.insert(at, 1, c); break;
+                default: text.erase(at, 1 + next() % 40);
+                }
+            }
+            const LabRead read = readMeasurement(text);
+            QVERIFY(read.table.has_value() != read.error.has_value());
+            if (!read.table) {
+                QVERIFY(!read.error->text.empty());
+                ++messages;
+                continue;
+            }
+            ++tables;
+            for (const LabColumn &c : read.table->columns)
+                QCOMPARE(c.values.size(), read.table->rows());
+            QVERIFY(std::is_sorted(read.table->lines.begin(), read.table->lines.end()));
+            const SeriesRead series = seriesOf(*read.table, SeriesChoice{});
+            QVERIFY(series.series.has_value() != series.error.has_value());
+            if (series.series) {
+                FitRequest request;
+                const OscillationFit fit = fitOscillation(*series.series, request);
+                QVERIFY(fit.refusal || std::isfinite(fit.rms));
+            }
+        }
+        QVERIFY(tables > 100 && messages > 10);
     }
 
     void firstMaximumFound()
