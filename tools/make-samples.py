@@ -93,7 +93,7 @@ def vernier():
 def response():
     """Case 4's amplitude |B(ω)| = F / sqrt((K/M - ω²)² + (2hω)²) measured at
     a shaker's frequencies: M 1, F 2 (force per unit mass), K 1.44, b 0.3."""
-    rng = np.random.Generator(np.random.PCG64(2031))
+    rng = np.random.Generator(np.random.PCG64(2033))
     omega = np.linspace(0.3, 2.5, 45)
     m, f, k, b = 1.0, 2.0, 1.44, 0.3
     h = b / (2 * m)

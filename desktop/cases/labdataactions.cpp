@@ -98,7 +98,7 @@ void LabDataActions::refresh()
     const std::vector<ImgGraphView *> &views = m_form.graphViews();
     for (size_t i = 0; i < views.size(); ++i) {
         const TImgGraph *graph = views[i]->graph();
-        views[i]->setDataScene(graph ? lab.markers(i, graph->world(), graph->Width(), graph->Height()) : Scene{});
+        views[i]->setDataScene(graph ? lab.markers(m_form.engine().number(), i, graph->world(), graph->Width(), graph->Height()) : Scene{});
     }
     if (m_window) {
         QStringList lines;

@@ -144,7 +144,13 @@ std::optional<PlotLab> labOf(const PlotScript &script)
         refusal = LabMessages::cannotRead(script.data->file);
     else if (!(refusal = measurementSizeRefusal(std::uint64_t(file.size()))))
         text = file.readAll().toStdString();
-    PlotLab lab = refusal ? PlotLab{script.data.value(), {}, {}, refusal, {}} : loadPlotLab(*script.data, text);
+    PlotLab lab;
+    if (refusal) {
+        lab.request = *script.data;
+        lab.error = refusal;
+    } else {
+        lab = loadPlotLab(*script.data, text);
+    }
     if (lab.error)
         std::fprintf(stderr, "%s\n", lab.error->c_str());
     return lab;

@@ -71,7 +71,7 @@ void checkFit(const PlotScript &script)
         throw BadCommandLine("fit needs a measurement: data FILE before it",
                              "для подбора (fit) нужны данные опыта: data ФАЙЛ перед ним");
     if (!caseFitsData(script.caseNumber))
-        throw BadCommandLine("fit fits cases 1 and 2", "подбор (fit) есть в случаях 1 и 2");
+        throw BadCommandLine("fit fits cases 1 to 4", "подбор (fit) есть в случаях 1–4");
 }
 
 void refuseDataInLink(const PlotScript &script)
@@ -100,15 +100,20 @@ PlotLab loadPlotLab(const PlotDataRequest &request, std::string_view text)
     return lab;
 }
 
-bool caseFitsData(int caseNumber) { return caseNumber == 1 || caseNumber == 2; }
+bool caseFitsData(int caseNumber) { return caseNumber >= 1 && caseNumber <= 4; }
 
 void fitPlotLab(PlotLab &lab, CaseWindow &window)
 {
     if (!lab.series)
         return;
+    const int number = window.number();
+    if (number == 3 || number == 4) {
+        lab.response = fitResponse(*lab.series, *window.fieldOfTag(TagM), *window.fieldOfTag(TagF), number == 4);
+        return;
+    }
     FitRequest request;
     request.M = *window.fieldOfTag(TagM);
-    request.damped = window.number() == 2;
+    request.damped = number == 2;
     lab.fit = fitOscillation(*lab.series, request);
 }
 
@@ -123,6 +128,17 @@ std::string plotLabJson(const PlotLab &lab)
            (s.kind == MeasuredKind::Position ? "\"x\"" : "\"a\"") + ", \"rows\": " + std::to_string(s.t.size()) +
            ", \"span\": [" + exactNumber(s.t.front()) + ", " + exactNumber(s.t.back()) +
            "], \"skipped\": " + std::to_string(s.skipped) + "}";
+    if (lab.response) {
+        const ResponseFit &r = *lab.response;
+        if (r.refusal)
+            return out + ", \"fit\": {\"refusal\": " + jsonString(*r.refusal) + "}";
+        out += ", \"fit\": {\"parameters\": {\"K\": {\"value\": " + exactNumber(r.K) + ", \"sigma\": " +
+               exactNumber(r.sigmaK) + "}";
+        if (r.damped)
+            out += ", \"b\": {\"value\": " + exactNumber(r.b) + ", \"sigma\": " + exactNumber(r.sigmaB) + "}";
+        return out + "}, \"rms\": " + exactNumber(r.rms) + ", \"r2\": " + exactNumber(r.r2) +
+               ", \"points\": " + std::to_string(r.points) + "}";
+    }
     if (!lab.fit)
         return out;
     const OscillationFit &fit = *lab.fit;

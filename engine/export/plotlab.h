@@ -7,6 +7,7 @@
 #include "casewindow.h"
 #include "labseries.h"
 #include "oscillationfit.h"
+#include "responsefit.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct PlotLab {
     std::optional<LabSeries> series;
     std::optional<std::string> error; // why nothing was read
     std::optional<OscillationFit> fit;
+    std::optional<ResponseFit> response; // cases 3 and 4: ω and the amplitude
 };
 
 // The parser's part: "data FILE" and the items after it (time=, value=,
@@ -41,7 +43,8 @@ PlotLab loadPlotLab(const PlotDataRequest &request, std::string_view text);
 // The cases whose parameters a measurement fits.
 bool caseFitsData(int caseNumber);
 
-// Fits the read series with the window's M (case 1 keeps b = 0).
+// Fits the read series with the window's M (case 1 keeps b = 0); in cases 3
+// and 4 the series is a response (ω, amplitude), fitted with M and F.
 void fitPlotLab(PlotLab &lab, CaseWindow &window);
 
 // "data": {"file", "format", "columns": {"time", "value"}, "kind": "x"|"a",

@@ -137,6 +137,14 @@ std::string fitUncertain(const std::string &name, const std::string &value, cons
 
 std::string fitBadMass() { return "Параметры не подобраны: масса груза M должна быть положительной."; }
 
+std::string fitNoForce() { return "Параметры не подобраны: амплитуда силы F должна быть отличной от нуля."; }
+
+std::string fitBadResponse(int line)
+{
+    return "Параметры не подобраны: в строке " + std::to_string(line) +
+           " амплитуда не больше нуля или частота меньше нуля; в таблице отклика амплитуды положительны.";
+}
+
 std::string fitNoData() { return "Параметры не подобраны: сначала откройте данные опыта."; }
 
 std::string fitCaseWithoutModel(int caseNumber)

@@ -33,6 +33,8 @@ std::string fitNoOscillation();
 std::string fitNotConverged();
 std::string fitUncertain(const std::string &name, const std::string &value, const std::string &sigma);
 std::string fitBadMass();
+std::string fitNoForce();
+std::string fitBadResponse(int line);
 std::string fitNoData();
 std::string fitCaseWithoutModel(int caseNumber);
 

@@ -43,6 +43,7 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
     m_series = std::move(read.series);
     m_shownFile = m_fileName;
     m_fit.reset();
+    m_response.reset();
     return std::nullopt;
 }
 
@@ -50,6 +51,7 @@ void LabSession::clear()
 {
     m_series.reset();
     m_fit.reset();
+    m_response.reset();
     m_shownFile.clear();
 }
 
@@ -58,6 +60,14 @@ std::optional<std::string> LabSession::fit(CaseWindow &window)
     if (!m_series)
         return LabMessages::fitNoData();
     const int number = window.number();
+    if (number == 3 || number == 4) {
+        ResponseFit result = fitResponse(*m_series, *window.fieldOfTag(TagM), *window.fieldOfTag(TagF), number == 4);
+        if (result.refusal)
+            return result.refusal;
+        m_fit.reset();
+        m_response = std::move(result);
+        return std::nullopt;
+    }
     if (number != 1 && number != 2)
         return LabMessages::fitCaseWithoutModel(number);
     FitRequest request;
@@ -73,6 +83,12 @@ std::optional<std::string> LabSession::fit(CaseWindow &window)
 std::vector<std::pair<int, std::string>> LabSession::fittedTexts(int caseNumber) const
 {
     std::vector<std::pair<int, std::string>> texts;
+    if (m_response) {
+        texts.emplace_back(TagK, exactText(m_response->K));
+        if (m_response->damped)
+            texts.emplace_back(Tagb, exactText(m_response->b));
+        return texts;
+    }
     if (!m_fit)
         return texts;
     const auto &p = m_fit->parameters;
@@ -106,6 +122,14 @@ std::vector<std::string> LabSession::journalLines() const
     lines.push_back("Данные опыта: " + m_shownFile + "; t — «" + s.timeName + "», " + what + " — «" + s.valueName +
                     "»; строк: " + groupedDigits((long long)s.t.size()) + "; t от " + formatNumber("%.3g", s.t.front()) +
                     " до " + formatNumber("%.4g", s.t.back()) + " с");
+    if (m_response) {
+        const ResponseFit &r = *m_response;
+        std::string fit = "подобрано по данным: K = " + valueWithSigma(r.K, r.sigmaK);
+        if (r.damped)
+            fit += ", b = " + valueWithSigma(r.b, r.sigmaB);
+        lines.push_back(fit + "; СКО " + formatNumber("%.3g", r.rms) + ", R² = " + formatNumber("%.4f", r.r2) +
+                        ", точек " + groupedDigits(r.points));
+    }
     if (m_fit) {
         const auto &p = m_fit->parameters;
         std::string fit = "подобрано по данным: K = " + valueWithSigma(p[FitK].value, p[FitK].sigma);
@@ -121,15 +145,17 @@ std::vector<std::string> LabSession::journalLines() const
     return lines;
 }
 
-Scene LabSession::markers(std::size_t view, const WorldWindow &world, int width, int height) const
+Scene LabSession::markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const
 {
     Scene out;
     out.size = {double(width), double(height)};
-    if (!m_series || m_series->kind != MeasuredKind::Position || view != 0 ||
+    const bool response = caseNumber == 3 || caseNumber == 4;
+    const std::size_t shownOn = response ? 1 : 0;
+    if (!m_series || (!response && m_series->kind != MeasuredKind::Position) || view != shownOn ||
         world.XMin == world.XMax || world.YMin == world.YMax)
         return out;
     const PixelMapping map = pixelMapping(world, width, height);
-    const double level = m_fit ? m_fit->parameters[FitOffset].value : 0;
+    const double level = m_fit && !response ? m_fit->parameters[FitOffset].value : 0;
     const std::vector<ScenePoint> clip{{double(GraphMargin), double(GraphMargin)},
                                        {double(width - GraphMargin + 1), double(height - GraphMargin + 1)}};
     // Dense records would bury the curve: at most one marker a pixel column.

@@ -8,6 +8,7 @@
 #include "datapreview.h"
 #include "labseries.h"
 #include "oscillationfit.h"
+#include "responsefit.h"
 #include "sceneprimitives.h"
 
 #include <optional>
@@ -47,6 +48,7 @@ public:
     // "Подобрать параметры": the refusal instead of numbers, if any.
     std::optional<std::string> fit(CaseWindow &window);
     const std::optional<OscillationFit> &lastFit() const { return m_fit; }
+    const std::optional<ResponseFit> &lastResponse() const { return m_response; }
     // "Перенести в поля": each fitted case parameter's Tag with the shortest
     // text that reads back as its value.
     std::vector<std::pair<int, std::string>> fittedTexts(int caseNumber) const;
@@ -56,16 +58,17 @@ public:
     std::vector<std::string> journalLines() const;
 
     // The points as small markers over a view of the window (the x(t) view of
-    // position data), in the view's world window; nothing before the view has
-    // one. After a fit the equilibrium found is taken off, so the points lie
-    // over the model's curve.
-    Scene markers(std::size_t view, const WorldWindow &world, int width, int height) const;
+    // position data in cases 1 and 2, the response view of cases 3 and 4), in
+    // the view's world window; nothing before the view has one. After a fit
+    // the equilibrium found is taken off, so the points lie over the curve.
+    Scene markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const;
 
 private:
     std::string m_fileName, m_text, m_shownFile;
     std::optional<LabTable> m_table;
     std::optional<LabSeries> m_series;
     std::optional<OscillationFit> m_fit;
+    std::optional<ResponseFit> m_response;
     bool m_sortable = false;
 };
 

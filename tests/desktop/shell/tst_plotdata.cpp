@@ -34,6 +34,8 @@ private slots:
             << QStringList{"2", "M=0.25", "data", Samples + "tracker-position.txt", "value=3", "kind=x", "scale=0.01",
                            "fit"}
             << 12.1 << 0.052 << 450;
+        QTest::addRow("response, case 4") << QStringList{"4", "M=1", "F=2", "data", Samples + "response-case4.csv", "fit"}
+                                          << 1.44 << 0.3 << 45;
         QTest::addRow("Vernier, case 1") << QStringList{"1", "M=0.4", "data", Samples + "vernier-position.txt", "fit"}
                                          << 9.87 << 0.0 << 300;
     }
@@ -115,7 +117,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("why");
         QTest::addRow("fit without data") << QStringList{"2", "fit"} << "fit needs a measurement: data FILE before it";
-        QTest::addRow("fit in case 4") << QStringList{"4", "data", "x.csv", "fit"} << "fit fits cases 1 and 2";
+        QTest::addRow("fit in case 5") << QStringList{"5", "data", "x.csv", "fit"} << "fit fits cases 1 to 4";
         QTest::addRow("data without a file") << QStringList{"2", "data"} << "data needs a file";
         QTest::addRow("data twice") << QStringList{"2", "data", "a", "data", "b"} << "data given twice";
         QTest::addRow("unknown kind") << QStringList{"2", "data", "a", "kind=v"}

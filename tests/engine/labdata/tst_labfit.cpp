@@ -8,6 +8,7 @@
 #include "labtable.h"
 #include "oscillationestimate.h"
 #include "oscillationfit.h"
+#include "responsefit.h"
 
 #include <QFile>
 #include <QTest>
@@ -269,6 +270,52 @@ private slots:
         const OscillationFit fit = fitOscillation(s, request);
         QVERIFY(fit.refusal);
         QVERIFY2(QString::fromStdString(*fit.refusal).startsWith(message), fit.refusal->c_str());
+    }
+
+    // Cases 3 and 4: a measured response gives K (and b) with M and F as
+    // typed; exactly from exact amplitudes, within two uncertainties from the
+    // noisy sample.
+    void responseFitted_data()
+    {
+        QTest::addColumn<bool>("damped");
+        QTest::addColumn<double>("b");
+        QTest::addRow("case 3") << false << 0.0;
+        QTest::addRow("case 4") << true << 0.4;
+    }
+    void responseFitted()
+    {
+        QFETCH(bool, damped);
+        QFETCH(double, b);
+        const double M = 2, F = 1.5, K = 9;
+        LabSeries s;
+        for (int i = 1; i <= 60; ++i) {
+            const double w = 0.05 * i, d = K / M - w * w, h = b / (2 * M);
+            s.t.push_back(w);
+            s.y.push_back(std::abs(F) / std::sqrt(d * d + 4 * h * h * w * w));
+            s.lines.push_back(i + 1);
+        }
+        const ResponseFit fit = fitResponse(s, M, F, damped);
+        QVERIFY2(!fit.refusal, fit.refusal ? fit.refusal->c_str() : "");
+        QVERIFY(std::abs(fit.K - K) < 1e-7);
+        QVERIFY(std::abs(fit.b - b) < 1e-7);
+        for (size_t i = 0; i < s.t.size(); i += 7)
+            QVERIFY(std::abs(fit.at(s.t[i]) / s.y[i] - 1) < 1e-9);
+
+        s.y[5] = 0;
+        QCOMPARE(*fitResponse(s, M, F, damped).refusal, LabMessages::fitBadResponse(7));
+    }
+
+    void responseSampleRecoversItsTruth()
+    {
+        const LabRead read = readMeasurement(sample("response-case4.csv"));
+        const SeriesRead series = seriesOf(*read.table, SeriesChoice{});
+        QVERIFY(series.series);
+        const ResponseFit fit = fitResponse(*series.series, 1, 2, true);
+        QVERIFY2(!fit.refusal, fit.refusal ? fit.refusal->c_str() : "");
+        QVERIFY2(std::abs(fit.K - 1.44) <= 2 * fit.sigmaK, qPrintable(QString("K = %1 ± %2").arg(fit.K).arg(fit.sigmaK)));
+        QVERIFY2(std::abs(fit.b - 0.3) <= 2 * fit.sigmaB, qPrintable(QString("b = %1 ± %2").arg(fit.b).arg(fit.sigmaB)));
+        QCOMPARE(fit.points, 45);
+        QVERIFY(fit.r2 > 0.99);
     }
 
     // The fitted curve is the model's: at(t) reproduces the data it came from.

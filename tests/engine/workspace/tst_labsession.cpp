@@ -80,10 +80,10 @@ private slots:
         // The points lie on the displayed model once it is drawn with the fit.
         w.run(Command::View);
         const TImgGraph &view = *w.window().views()[0];
-        const Scene markers = w.lab().markers(0, view.world(), view.Width(), view.Height());
+        const Scene markers = w.lab().markers(2, 0, view.world(), view.Width(), view.Height());
         QVERIFY(markers.items.size() > 100);
         QCOMPARE(markers.items[0].stroke, std::string(DataColour));
-        QVERIFY(w.lab().markers(1, view.world(), view.Width(), view.Height()).items.empty());
+        QVERIFY(w.lab().markers(2, 1, view.world(), view.Width(), view.Height()).items.empty());
     }
 
     void refusalsChangeNothing()
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(w.lab().fileName(), std::string("ok.csv"));
         QCOMPARE(w.lab().series().t.size(), size_t(3));
         // No world window yet: no markers, and no fault.
-        QVERIFY(w.lab().markers(0, w.window().views()[0]->world(), 210, 210).items.empty());
+        QVERIFY(w.lab().markers(2, 0, w.window().views()[0]->world(), 210, 210).items.empty());
     }
 };
 
