@@ -22,13 +22,6 @@ QMenu *GraphMenu::menuFor(ImgGraphView *view, QWidget *parent)
         QAction *action = menu->addAction(QString::fromStdString(entry.text));
         action->setObjectName(QString::fromStdString(entry.name));
         connect(action, &QAction::triggered, this, [this, view, act = entry.act] { run(act, view); });
-        // A measurement opens beside the tool windows.
-        if (entry.act == ViewAct::Explore && m_labData) {
-            const ViewMenuEntry &lab = labDataEntry();
-            QAction *labAction = menu->addAction(QString::fromStdString(lab.text));
-            labAction->setObjectName(QString::fromStdString(lab.name));
-            connect(labAction, &QAction::triggered, this, [this] { m_labData(); });
-        }
     }
     return menu;
 }

@@ -6,6 +6,7 @@ const std::vector<ViewMenuEntry> &viewMenu()
         {"Журнал построений…", "journal", ViewAct::Journal},
         {"Движение…", "motion", ViewAct::Motion},
         {"Исследовать…", "explore", ViewAct::Explore},
+        {"Данные опыта…", "labData", ViewAct::LabData},
         {"", "", ViewAct::Journal},
         {"Копировать рисунок", "copyPicture", ViewAct::CopyPicture},
         {"Сохранить рисунок…", "savePicture", ViewAct::SavePicture},
@@ -13,12 +14,6 @@ const std::vector<ViewMenuEntry> &viewMenu()
         {"Отчёт…", "report", ViewAct::Report},
     };
     return entries;
-}
-
-const ViewMenuEntry &labDataEntry()
-{
-    static const ViewMenuEntry entry{"Данные опыта…", "labData", ViewAct::LabData};
-    return entry;
 }
 
 std::string toolWindowTitle(ToolWindow tool, const std::string &caseCaption)

@@ -15,12 +15,9 @@ struct ViewMenuEntry {
     ViewAct act = ViewAct::Journal; // a separator's means nothing
 };
 
-// The entries in order: the tool windows, a separator, what to take away.
+// The entries in order: the tool windows and a student's measurement, a
+// separator, what to take away.
 const std::vector<ViewMenuEntry> &viewMenu();
-
-// "Данные опыта…": a student's measurement, opened beside the tool windows
-// (after "Исследовать…"). Only the desktop offers it so far.
-const ViewMenuEntry &labDataEntry();
 
 enum class ToolWindow { Journal, Motion, Explore };
 

@@ -323,8 +323,8 @@ describe('the readout and the view\'s menu', () => {
       const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
       await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
       const entries = await page.$$eval('.popup > .item, .popup > .separator', (items) => items.map((i) => i.dataset.item || ''));
-      assert.deepEqual(entries, ['Журнал построений…', 'Движение…', 'Исследовать…', '', 'Копировать рисунок', 'Сохранить рисунок…',
-        'Сохранить данные…', 'Отчёт…']);
+      assert.deepEqual(entries, ['Журнал построений…', 'Движение…', 'Исследовать…', 'Данные опыта…', '', 'Копировать рисунок',
+        'Сохранить рисунок…', 'Сохранить данные…', 'Отчёт…']);
       await page.click('.popup [data-item="Журнал построений…"]');
       await page.waitForSelector('[data-journal="2"] tr');
       assert.equal(await page.$('.popup'), null);
