@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes docs/samples/: measurements made from Talvin's own models with seeded
-noise, each with its known truth in samples.md, for the guide and the tests.
+noise, each with its known truth in docs/samples/README.md, for the guide and
+the tests.
 
     tools/make-samples.py [OUTPUT_FOLDER]      (Debian's python3 with python3-numpy)
 
