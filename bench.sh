@@ -55,3 +55,7 @@ build/bench/bench_explore 2>/dev/null
 
 # What a case window keeps at its budgets' longest displays, against its bound.
 build/bench/bench_kept
+
+# A student's measurement: a 200 000-row record read, 100 000 points fitted.
+build/bench/bench_labdata --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep -E "_median"

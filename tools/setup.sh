@@ -3,7 +3,7 @@
 
 packages=(cmake g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 poppler-utils libbenchmark-dev
           libboost-dev python3-numpy
-          libqrencode-dev pkgconf)
+          libqrencode-dev pkgconf libeigen3-dev)
 
 install_missing() {
     local missing=()
@@ -29,6 +29,8 @@ build() {
 
 # build_web: the engine compiled to WebAssembly and the page, into build-web/site/.
 web_packages=(emscripten python3 nodejs)
+# The engine's fit takes Eigen's headers, in the page as on the desktop.
+web_packages+=(libeigen3-dev)
 build_web() {
     install_missing "${web_packages[@]}"
     # Debian's Emscripten runs its optimizer under this machine's node, which

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "graphmenu.h"
 #include "imggraphview.h"
+#include "labdataactions.h"
 #include "picture.h"
 #include "toolwindows.h"
 #include "windowplacement.h"
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,6 +48,32 @@ void CaseForm::closeEvent(QCloseEvent *event)
         return;
     m_tools->closeTools();
     m_workspace->closeCase();
+}
+
+namespace {
+
+// The one local file a drop carries, if it carries exactly one.
+QString droppedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+} // namespace
+
+void CaseForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_labData && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CaseForm::dropEvent(QDropEvent *event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (!m_labData || file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_labData->openFile(file);
 }
 
 void CaseForm::buildMenu(int caseNumber)
@@ -99,7 +129,13 @@ void CaseForm::attach(std::unique_ptr<CaseWindow> logic, const std::vector<ImgGr
     m_tools = new ToolWindows(*this);
     m_exports = new ExportActions(*this);
     m_graphMenu = new GraphMenu(*m_tools, *m_exports, this);
-    m_workspace->setListener([this] { m_tools->refresh(); });
+    m_labData = new LabDataActions(*this);
+    m_graphMenu->setLabData([this] { m_labData->chooseFile(); });
+    setAcceptDrops(true);
+    m_workspace->setListener([this] {
+        m_tools->refresh();
+        m_labData->refresh();
+    });
     for (size_t i = 0; i < views.size() && i < graphs.size(); ++i) {
         ImgGraphView *view = views[i];
         view->attach(graphs[i]);

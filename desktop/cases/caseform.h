@@ -21,6 +21,7 @@ class QMenu;
 class ExportActions;
 class GraphMenu;
 class ImgGraphView;
+class LabDataActions;
 class ToolWindows;
 
 class CaseForm : public QMainWindow, public CaseFace {
@@ -50,6 +51,10 @@ public:
     GraphMenu &graphMenu() const { return *m_graphMenu; }
     ToolWindows &toolWindows() const { return *m_tools; }
     ExportActions &exports() const { return *m_exports; }
+    // A student's measurement: opened, shown, fitted.
+    LabDataActions &labData() const { return *m_labData; }
+    // The boxes of this window's messages.
+    MessageSink &messages() { return m_messages; }
     const std::vector<ImgGraphView *> &graphViews() const { return m_views; }
     // The view under the mouse, if any: the one the keys of the readout and
     // the context-menu key act on.
@@ -68,6 +73,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // × closes the tool windows with the case window.
     void closeEvent(QCloseEvent *event) override;
+    // A measurement file dropped on the window opens as by "Данные опыта…".
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The menu line the engine describes; each command entry runs its command.
@@ -89,6 +97,7 @@ private:
     ToolWindows *m_tools = nullptr;
     ExportActions *m_exports = nullptr;
     GraphMenu *m_graphMenu = nullptr;
+    LabDataActions *m_labData = nullptr;
     std::map<Command, QAction *> m_actions;
     // The edit left for the menu bar, a menu or another window: the focus may
     // come back to it, or go on to another edit, which is then its exit.

@@ -36,5 +36,6 @@ void GraphMenu::run(ViewAct act, ImgGraphView *view)
     case ViewAct::SavePicture: return m_exports.savePicture(view);
     case ViewAct::SaveData: return m_exports.saveData();
     case ViewAct::Report: return m_exports.saveReport();
+    case ViewAct::LabData: return m_labData ? m_labData() : void();
     }
 }

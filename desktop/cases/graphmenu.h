@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ExportActions;
 class ImgGraphView;
 class QMenu;
@@ -21,10 +23,13 @@ public:
 
     // A menu for the view, built afresh, owned by 'parent'.
     QMenu *menuFor(ImgGraphView *view, QWidget *parent);
+    // What "Данные опыта…" opens.
+    void setLabData(std::function<void()> open) { m_labData = std::move(open); }
 
 private:
     void run(ViewAct act, ImgGraphView *view);
 
     ToolWindows &m_tools;
     ExportActions &m_exports;
+    std::function<void()> m_labData;
 };

@@ -64,6 +64,11 @@ void JournalWindow::refresh()
 {
     m_table->clear();
     const std::vector<RunRecord> &runs = m_engine.journal().runs();
+    for (const std::string &line : m_extra ? m_extra() : std::vector<std::string>{}) {
+        auto *item = new QTreeWidgetItem(m_table, {QString::fromStdString(line)});
+        item->setFirstColumnSpanned(true);
+        item->setToolTip(0, QString::fromStdString(line));
+    }
     if (runs.empty()) {
         auto *empty = new QTreeWidgetItem(m_table, {QString::fromUtf8(NoRunsText)});
         empty->setFirstColumnSpanned(true);

@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class CaseWindow;
 class QTreeWidget;
 
@@ -15,6 +19,8 @@ public:
 
     // Rebuilds the list from the journal as it is now.
     void refresh();
+    // Lines shown above the runs (a measurement and its fit); none: nothing.
+    void setExtraLines(std::function<std::vector<std::string>()> lines) { m_extra = std::move(lines); }
     QTreeWidget *table() const { return m_table; }
 
 protected:
@@ -26,4 +32,5 @@ private:
 
     CaseWindow &m_engine;
     QTreeWidget *m_table;
+    std::function<std::vector<std::string>()> m_extra;
 };

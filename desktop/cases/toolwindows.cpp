@@ -88,6 +88,7 @@ void ToolWindows::showJournal()
 {
     if (!m_journal) {
         m_journal = new JournalWindow(m_window.engine(), &m_window);
+        m_journal->setExtraLines([this] { return m_window.workspace().lab().journalLines(); });
         closeOnEscape(m_journal);
         // Beside the case window, so neither hides the other.
         placeBeside(m_journal, &m_window);
@@ -138,7 +139,7 @@ void ToolWindows::refresh()
 {
     const CaseWorkspace::Revision now = m_window.workspace().revision();
     const CaseWorkspace::Revision was = std::exchange(m_shown, now);
-    if (m_journal && m_journal->isVisible() && now.journal != was.journal)
+    if (m_journal && m_journal->isVisible() && (now.journal != was.journal || now.lab != was.lab))
         m_journal->refresh();
     if (m_explore && now.preview != was.preview)
         m_explore->showPreview();

@@ -77,6 +77,8 @@ void ImgGraphView::paintEvent(QPaintEvent *event)
                           QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
     }
     paintOverlay(painter);
+    if (!m_data.items.empty())
+        paintScene(painter, m_data, QRectF(rect()));
     paintCursor(painter);
     paintCrosshair(painter);
 }
@@ -86,6 +88,14 @@ void ImgGraphView::setOverlay(std::vector<OverlaySegment> segments)
     if (segments.empty() && m_overlay.empty())
         return;
     m_overlay = std::move(segments);
+    update();
+}
+
+void ImgGraphView::setDataScene(Scene markers)
+{
+    if (markers.items.empty() && m_data.items.empty())
+        return;
+    m_data = std::move(markers);
     update();
 }
 

@@ -58,6 +58,9 @@ public:
     // takes them away.
     void setOverlay(std::vector<OverlaySegment> segments);
     const std::vector<OverlaySegment> &overlay() const { return m_overlay; }
+    // A measurement's points as small markers over the picture, never into it.
+    void setDataScene(Scene markers);
+    const Scene &dataScene() const { return m_data; }
 
 signals:
     // A right click or the context-menu key over the view.
@@ -96,4 +99,5 @@ private:
     TColor m_markColour = 0;
     bool m_cursorDrag = false;
     std::vector<OverlaySegment> m_overlay;
+    Scene m_data;
 };

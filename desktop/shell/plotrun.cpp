@@ -7,6 +7,7 @@
 #include "Unit5Window.h"
 #include "casereport.h"
 #include "classsetrun.h"
+#include "labmessages.h"
 #include "messagebox.h"
 #include "messages.h"
 #include "plotdata.h"
@@ -18,6 +19,7 @@
 #include "motionwindow.h"
 #include "toolwindows.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QLineEdit>
 
@@ -129,22 +131,54 @@ bool writeOutput(const std::string &file, const QByteArray &bytes)
            std::fflush(stdout) == 0;
 }
 
-// Runs the script's window and writes its outputs; 2 when one cannot be written.
+// The measurement "data" names, read whole only once its size is allowed; a
+// file that cannot be read or used says why on standard error.
+std::optional<PlotLab> labOf(const PlotScript &script)
+{
+    if (!script.data)
+        return std::nullopt;
+    const QString name = QString::fromStdString(script.data->file);
+    QFile file(name);
+    std::optional<std::string> refusal;
+    std::string text;
+    if (!file.open(QIODevice::ReadOnly))
+        refusal = LabMessages::cannotRead(script.data->file);
+    else if (!(refusal = measurementSizeRefusal(std::uint64_t(file.size()))))
+        text = file.readAll().toStdString();
+    PlotLab lab;
+    if (refusal) {
+        lab.request = *script.data;
+        lab.error = refusal;
+    } else {
+        lab = loadPlotLab(*script.data, text);
+    }
+    if (lab.error)
+        std::fprintf(stderr, "%s\n", lab.error->c_str());
+    return lab;
+}
+
+// Runs the script's window and writes its outputs; 2 when one cannot be
+// written or the measurement cannot be read.
 int runScript(const PlotScript &script, const std::vector<std::string> &messages)
 {
     const std::unique_ptr<CaseForm> window = createWindow(script.caseNumber);
+    std::optional<PlotLab> lab = labOf(script);
     // The edits show what was typed, as on the picture of a user's window.
-    const std::optional<Preview> preview =
-        runPlotScript(window->engine(), script, [&window](int tag, const std::string &text) {
-            window->editOfTag(tag)->setText(QString::fromStdString(text));
-        });
-    PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), messages);
+    const std::optional<Preview> preview = runPlotScript(
+        window->engine(), script,
+        [&window](int tag, const std::string &text) { window->editOfTag(tag)->setText(QString::fromStdString(text)); },
+        nullptr, lab ? &*lab : nullptr);
+    std::vector<std::string> all = lab && lab->error ? std::vector<std::string>{*lab->error} : messages;
+    if (lab && lab->error)
+        all.insert(all.end(), messages.begin(), messages.end());
+    PlotData data = plotDataOf(window->engine(), window->windowTitle().toStdString(), all);
     data.preview = preview;
+    data.lab = lab;
     if (script.frame) {
         data.frameAsked = true;
         data.frame = lastRunFrame(window->engine(), *script.frame);
     }
-    int status = 0;
+    int status = lab && lab->error ? 2 : 0;
     for (const auto &[option, file] : script.outputs) {
         if (!writeOutput(file, outputOf(option, *window, data))) {
             std::fprintf(stderr, "talvin-plot: %s\n", Messages::cannotWrite(file).c_str());

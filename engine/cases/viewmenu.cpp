@@ -6,6 +6,7 @@ const std::vector<ViewMenuEntry> &viewMenu()
         {"Журнал построений…", "journal", ViewAct::Journal},
         {"Движение…", "motion", ViewAct::Motion},
         {"Исследовать…", "explore", ViewAct::Explore},
+        {"Данные опыта…", "labData", ViewAct::LabData},
         {"", "", ViewAct::Journal},
         {"Копировать рисунок", "copyPicture", ViewAct::CopyPicture},
         {"Сохранить рисунок…", "savePicture", ViewAct::SavePicture},

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ViewAct { Journal, Motion, Explore, CopyPicture, SavePicture, SaveData, Report };
+enum class ViewAct { Journal, Motion, Explore, CopyPicture, SavePicture, SaveData, Report, LabData };
 
 struct ViewMenuEntry {
     std::string text; // empty: a separator
@@ -15,7 +15,8 @@ struct ViewMenuEntry {
     ViewAct act = ViewAct::Journal; // a separator's means nothing
 };
 
-// The entries in order: the tool windows, a separator, what to take away.
+// The entries in order: the tool windows and a student's measurement, a
+// separator, what to take away.
 const std::vector<ViewMenuEntry> &viewMenu();
 
 enum class ToolWindow { Journal, Motion, Explore };

@@ -123,6 +123,8 @@ std::optional<std::string> plotJson(const PlotData &data, size_t limit)
         if (!data.preview->refusal.empty())
             out += ", \"previewRefusal\": " + jsonString(data.preview->refusal);
     }
+    if (data.lab)
+        out += plotLabJson(*data.lab);
     out += "}\n";
     if (out.size() > limit)
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "journal.h"
 #include "jsontext.h"
 #include "motionframe.h"
+#include "plotlab.h"
 #include "preview.h"
 #include "worldwindow.h"
 
@@ -35,6 +36,7 @@ struct PlotData {
     bool frameAsked = false;
     std::optional<MotionFrame> frame;
     std::optional<Preview> preview; // asked for by "preview NAME=VALUE..."
+    std::optional<PlotLab> lab;     // asked for by "data FILE ... [fit]"
 };
 
 // The views and the journal of a window as they are now.
@@ -47,7 +49,7 @@ PlotData plotDataOf(CaseWindow &window, std::string caption,
 // "theory": {Q: v or null}, "unsupported": {Q: reason}, "notes": {Q: why it differs},
 // "unused": [NAME] (when some), "tuned" (case 5)}][, "frame": {see frameJson} or null], and after a
 // preview "preview": [{"name", "world", "ops"}, ...] (empty when the display would be refused, with
-// "previewRefusal": its text).
+// "previewRefusal": its text), and after "data" its "data" and "fit" (see plotLabJson).
 std::string plotJson(const PlotData &data);
 // The same, or nothing once the text passes 'limit' bytes: a text too long
 // for its reader is never built whole.

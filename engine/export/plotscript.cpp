@@ -133,6 +133,7 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
     const std::vector<int> tags = caseWindowOf(script.caseNumber)->tags();
     bool anyCommand = false;
     PlotStep *preview = nullptr; // the preview taking the assignments that follow it
+    bool dataItems = false;      // "data" takes time=, value=, ... that follow it
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string &item = arguments[i];
         checkOption(item);
@@ -150,7 +151,17 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
                 throw BadCommandLine("--frame needs a time of 0 or more, not \"" + arguments[i] + "\"",
                                      "время (&t=) должно быть числом от 0 и больше, а не «" + arguments[i] + "»");
             script.frame = *t;
+        } else if (item == "data" || (dataItems && isDataItem(item))) {
+            takeDataItem(arguments, i, script);
+            dataItems = true;
+            preview = nullptr;
+        } else if (item == "fit") {
+            checkFit(script);
+            script.steps.emplace_back().fit = true;
+            preview = nullptr;
+            dataItems = false;
         } else if (const size_t eq = item.find('='); eq != std::string::npos) {
+            dataItems = false;
             const std::string name = item.substr(0, eq);
             const int tag = tagOfParameter(name);
             if (std::find(tags.begin(), tags.end(), tag) == tags.end())
@@ -165,6 +176,7 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
             preview->preview = true;
         } else {
             preview = nullptr;
+            dataItems = false;
             const auto command = Commands.find(item);
             const bool scaling = command != Commands.end() &&
                                  (command->second == Command::IncMas || command->second == Command::DecMas);
@@ -185,12 +197,15 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments)
 
 std::optional<Preview> runPlotScript(CaseWindow &window, const PlotScript &script,
                                      const std::function<void(int tag, const std::string &text)> &typed,
-                                     GraphObserver *previewObserver)
+                                     GraphObserver *previewObserver, PlotLab *lab)
 {
     std::optional<Preview> preview;
     for (const PlotStep &step : script.steps) {
         if (step.preview) {
             preview = previewDisplay(window, step.texts, previewObserver);
+        } else if (step.fit) {
+            if (lab)
+                fitPlotLab(*lab, window);
         } else if (step.assignment) {
             if (typed)
                 typed(step.tag, step.text);

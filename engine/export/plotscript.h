@@ -6,6 +6,7 @@
 
 #include "casefactory.h"
 #include "casewindow.h"
+#include "plotlab.h"
 #include "preview.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ struct PlotStep {
     Command command{};     // otherwise, the command
     bool preview = false;  // "preview NAME=VALUE...": what a display with these texts would draw
     std::map<int, std::string> texts; // a preview's texts by Tag
+    bool fit = false;      // "fit": the measurement fitted with the window's parameters
 };
 
 struct PlotScript {
@@ -46,6 +48,7 @@ struct PlotScript {
     std::vector<PlotStep> steps;
     std::map<std::string, std::string> outputs; // "--json" -> file
     std::optional<double> frame;                // "--frame T": the moment to export
+    std::optional<PlotDataRequest> data;        // "data FILE ...": a measurement
 };
 
 // The output options the script knows; each takes a file.
@@ -54,7 +57,8 @@ inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "-
 
 inline const std::string PlotUsage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
-    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T] [preview NAME=VALUE...]";
+    "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T] [preview NAME=VALUE...] "
+    "[data FILE [time=COLUMN] [value=COLUMN] [kind=x|a] [scale=S] [shift=T|max] fit]";
 
 // Reads the arguments (without the program's name). Without any command, one
 // "view" follows the assignments (before the first "preview", which is no
@@ -66,7 +70,11 @@ PlotScript parsePlotScript(const std::vector<std::string> &arguments);
 
 // Runs the steps on the window. 'typed' lets a face show the text in its edit
 // before the edit is left. Returns the last preview's result, if any;
-// 'previewObserver' sees the previews' drawing calls.
+// 'previewObserver' sees the previews' drawing calls; 'lab', the measurement
+// read from the file "data" names, is fitted at each "fit".
 std::optional<Preview> runPlotScript(CaseWindow &window, const PlotScript &script,
                                      const std::function<void(int tag, const std::string &text)> &typed = {},
-                                     GraphObserver *previewObserver = nullptr);
+                                     GraphObserver *previewObserver = nullptr, PlotLab *lab = nullptr);
+
+// A link names no file on the student's disk: "data" in one is refused.
+void refuseDataInLink(const PlotScript &script);

@@ -257,3 +257,30 @@ void CaseWorkspace::endPreview()
     ++m_revision.preview;
     ++m_revision.motion;
 }
+
+std::optional<std::string> CaseWorkspace::showData(const SeriesChoice &choice)
+{
+    std::optional<std::string> refusal = m_lab.accept(choice);
+    if (!refusal) {
+        ++m_revision.lab;
+        changed();
+    }
+    return refusal;
+}
+
+std::optional<std::string> CaseWorkspace::fitData()
+{
+    std::optional<std::string> refusal = m_lab.fit(*m_window);
+    ++m_revision.lab;
+    changed();
+    return refusal;
+}
+
+std::vector<std::pair<int, std::string>> CaseWorkspace::transferFit()
+{
+    const std::vector<std::pair<int, std::string>> texts = m_lab.fittedTexts(caseNumber());
+    for (const auto &[tag, text] : texts)
+        m_window->EditExit(tag, text);
+    changed();
+    return texts;
+}

@@ -7,6 +7,7 @@
 
 #include "casewindow.h"
 #include "explorepanel.h"
+#include "labsession.h"
 #include "motioncontroller.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ public:
         std::uint64_t journal = 0;  // the runs (a command of the window)
         std::uint64_t motion = 0;   // the player, the sweep, the run shown
         std::uint64_t preview = 0;  // the explore panel's texts and preview
+        std::uint64_t lab = 0;      // the measurement shown and its fit
     };
     const Revision &revision() const { return m_revision; }
     // Called after every act that changed something (one listener: the face).
@@ -103,6 +105,17 @@ public:
     // the display: the preview ends and each edit is left.
     std::optional<int> leaveEdits();
 
+    // ---- a student's measurement ----
+    LabSession &lab() { return m_lab; }
+    const LabSession &lab() const { return m_lab; }
+    // The preview accepted: the points shown from now on. The refusal, if any.
+    std::optional<std::string> showData(const SeriesChoice &choice);
+    // "Подобрать параметры" with the window's M; the refusal, if any.
+    std::optional<std::string> fitData();
+    // "Перенести в поля": each fitted value left in its edit as if typed;
+    // the Tags and texts, for the face's edits.
+    std::vector<std::pair<int, std::string>> transferFit();
+
 private:
     void changed();
     // The player, the sweep or the run shown changed.
@@ -113,6 +126,7 @@ private:
     std::unique_ptr<CaseWindow> m_window;
     std::unique_ptr<MotionController> m_motion;
     std::unique_ptr<ExplorePanel> m_explore;
+    LabSession m_lab;
     std::optional<Preview> m_preview;
     // The motion window has not yet followed the latest preview.
     bool m_followPending = false;

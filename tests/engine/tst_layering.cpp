@@ -11,11 +11,11 @@
 
 namespace {
 
-// model → graph → measure → cases → {motion, explore} → workspace → export → classset
+// model → labdata → graph → measure → cases → {motion, explore} → workspace → export → classset
 const std::map<QString, int> Rank{
-    {"model", 0}, {"graph", 1}, {"measure", 2}, {"cases", 3},
-    {"motion", 4}, {"explore", 4}, {"workspace", 5}, {"export", 6},
-    {"classset", 7},
+    {"model", 0}, {"labdata", 1}, {"graph", 2}, {"measure", 3}, {"cases", 4},
+    {"motion", 5}, {"explore", 5}, {"workspace", 6}, {"export", 7},
+    {"classset", 8},
 };
 
 const QString Engine = QStringLiteral(TALVIN_SOURCE_DIR "/engine");

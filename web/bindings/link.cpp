@@ -32,6 +32,7 @@ val plotCheck(const std::vector<std::string> &arguments)
         const PlotScript script = parsePlotScript(arguments);
         if (script.help)
             throw helpAsked();
+        refuseDataInLink(script);
         out.set("caseNumber", script.caseNumber);
     } catch (const BadCommandLine &bad) {
         out.set("error", std::string(bad.what()));
@@ -54,6 +55,7 @@ std::string WebCase::plot(const std::vector<std::string> &arguments, const std::
         script = parsePlotScript(all);
         if (script.help)
             throw helpAsked();
+        refuseDataInLink(script);
     } catch (const BadCommandLine &bad) {
         return dump ? errorJson(bad.what()) : std::string();
     }

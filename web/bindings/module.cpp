@@ -11,12 +11,19 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 using emscripten::val;
 
 namespace {
+
+// The refusal of a file of this many bytes before it is read, or "".
+std::string labSizeRefusal(double bytes)
+{
+    return LabSession::sizeRefusal(std::uint64_t(std::max(bytes, 0.0))).value_or("");
+}
 
 std::string menuJson(const std::vector<MenuEntry> &entries)
 {
@@ -125,7 +132,15 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreType", &WebCase::exploreType)
         .function("exploreEnd", &WebCase::exploreEnd)
         .function("exploreLeaveEdits", &WebCase::exploreLeaveEdits)
-        .function("explorePreview", &WebCase::explorePreview);
+        .function("explorePreview", &WebCase::explorePreview)
+        .function("labOpen", &WebCase::labOpen)
+        .function("labReread", &WebCase::labReread)
+        .function("labShow", &WebCase::labShow)
+        .function("labFit", &WebCase::labFit)
+        .function("labTransfer", &WebCase::labTransfer)
+        .function("labLines", &WebCase::labLines)
+        .function("labMarkers", &WebCase::labMarkers);
+    emscripten::function("labSizeRefusal", &labSizeRefusal);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("memoryBytes", &memoryBytes);
     emscripten::function("caseMenusJson", &caseMenusJson);

@@ -99,6 +99,21 @@ public:
     int exploreLeaveEdits() { return m_workspace->leaveEdits().value_or(0); }
     emscripten::val explorePreview();
 
+    // ---- a student's measurement (weblab.cpp): the page reads the file, the engine the rest ----
+    // The preview of a file's text ({format, summary, headers, rows, dataSets,
+    // separator, decimal, dataSet, kinds, units}), or null after its refusal's box.
+    emscripten::val labOpen(const std::string &name, const std::string &text);
+    // The same text read with a corrected separator, mark or data set (indices).
+    emscripten::val labReread(int separator, int decimal, int dataSet);
+    // The preview accepted ({time, value, kind, unit, shift, toMaximum, sort},
+    // columns and choices as indices, shift as typed): false after its box.
+    bool labShow(emscripten::val choice);
+    bool labFit();
+    // "Перенести в поля": [[tag, text]], each already left in its field.
+    emscripten::val labTransfer();
+    emscripten::val labLines();
+    emscripten::val labMarkers(int view);
+
     std::optional<EditText> activeEdit() const override;
     void showBusy(bool shown) override;
     void error(const std::string &text) override;

@@ -11,6 +11,7 @@ import { layOut } from '../forms/layout.js';
 import { caseMenus } from './menus.js';
 import { toRgba } from './pixels.js';
 import { ViewOverlay } from './views.js';
+import { acceptDrops } from '../tools/labdata.js';
 
 export class CasePanel {
   constructor(number, form) {
@@ -42,6 +43,7 @@ export class CasePanel {
     // The view under the mouse, whose readout Alt+arrows move.
     this.hovered = null;
     this.overlays = this.views.map((canvas, i) => new ViewOverlay(this, canvas, i));
+    acceptDrops(this);
     this.refresh();
   }
 
@@ -52,6 +54,8 @@ export class CasePanel {
     if (open(this.motionWindow)) this.motionWindow.close();
     if (open(this.exploreWindow)) this.exploreWindow.close();
     if (open(this.journalWindow)) closeWindow(this.journalWindow.win);
+    if (open(this.labWindow)) closeWindow(this.labWindow.win);
+    if (open(this.labPreview)) closeWindow(this.labPreview.win);
     this.engine.caseClosed();
     closeWindow(this.win);
   }
@@ -136,6 +140,8 @@ export class CasePanel {
     this.overlays.forEach((o) => o.hideReadout());
     if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
     if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
+    if (this.labWindow && !this.labWindow.win.hidden) this.labWindow.fill();
+    this.overlays.forEach((o, i) => o.showData(this.engine.labMarkers(i)));
     this.views.forEach((canvas, i) => {
       const image = new ImageData(this.engine.viewWidth(i), this.engine.viewHeight(i));
       toRgba(this.engine.pixels(i), image.data);

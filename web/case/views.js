@@ -18,6 +18,7 @@ export class ViewOverlay {
     this.tip = el('div', { className: 'readout' });
     this.tip.hidden = true;
     this.overlay.after(this.tip);
+    this.data = layerOver(canvas, 'overlay data');
     this.cursor = layerOver(canvas, 'overlay cursor');
     this.listen();
   }
@@ -49,6 +50,13 @@ export class ViewOverlay {
     const g = this.cursor.getContext('2d');
     g.clearRect(0, 0, this.cursor.width, this.cursor.height);
     if (marks) paintScene(g, marks, this.cursor.width, this.cursor.height);
+  }
+
+  // scene: the engine's markers of a measurement over this view.
+  showData(scene) {
+    const g = this.data.getContext('2d');
+    g.clearRect(0, 0, this.data.width, this.data.height);
+    if (scene.scene.length) paintScene(g, scene, this.data.width, this.data.height);
   }
 
   listen() {

@@ -106,7 +106,8 @@ describe('the keyboard alone', () => {
     // The context-menu key opens the view's menu; Escape closes it.
     await press(page, 'ContextMenu');
     assert.deepEqual(await page.$$eval('.popup > .item', (items) => items.map((i) => i.dataset.item)),
-      ['Журнал построений…', 'Движение…', 'Исследовать…', 'Копировать рисунок', 'Сохранить рисунок…', 'Сохранить данные…', 'Отчёт…']);
+      ['Журнал построений…', 'Движение…', 'Исследовать…', 'Данные опыта…', 'Копировать рисунок', 'Сохранить рисунок…',
+        'Сохранить данные…', 'Отчёт…']);
     assert.equal(await focused(page), 'Журнал построений…');
     await press(page, 'Escape');
     assert.equal(await page.$('.popup'), null);

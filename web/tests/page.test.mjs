@@ -123,6 +123,8 @@ describe('a companion command line in the link', () => {
     ['?plot=2%20draw', 'unknown command "draw" for this case', 'в этом случае нет команды «draw»'],
     ['?plot=1%20om=2', 'no parameter "om" in this case', 'в этом случае нет параметра «om»'],
     ['?plot=1&t=abc', '--frame needs a time of 0 or more, not "abc"', 'время (&t=) должно быть числом от 0 и больше, а не «abc»'],
+    ['?plot=2%20data%20%2Fhome%2Fstudent%2Frun.csv%20fit', 'a link cannot open a file: data is for the command line',
+      'ссылка не открывает файлы с компьютера (data ФАЙЛ)'],
   ]) {
     test(`a bad link says why: ${query}`, async () => {
       const { page, errors } = await web.open(query + '&dump=json');
@@ -321,8 +323,8 @@ describe('the readout and the view\'s menu', () => {
       const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
       await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
       const entries = await page.$$eval('.popup > .item, .popup > .separator', (items) => items.map((i) => i.dataset.item || ''));
-      assert.deepEqual(entries, ['Журнал построений…', 'Движение…', 'Исследовать…', '', 'Копировать рисунок', 'Сохранить рисунок…',
-        'Сохранить данные…', 'Отчёт…']);
+      assert.deepEqual(entries, ['Журнал построений…', 'Движение…', 'Исследовать…', 'Данные опыта…', '', 'Копировать рисунок',
+        'Сохранить рисунок…', 'Сохранить данные…', 'Отчёт…']);
       await page.click('.popup [data-item="Журнал построений…"]');
       await page.waitForSelector('[data-journal="2"] tr');
       assert.equal(await page.$('.popup'), null);

@@ -23,6 +23,12 @@ export function appendRunRows(table, run) {
 
 function journalTable(panel) {
   const table = el('table', { className: 'journal' });
+  // A measurement and its fit come first, as on the desktop.
+  for (const line of panel.engine.labLines()) {
+    const cell = table.insertRow().insertCell();
+    cell.colSpan = 4;
+    cell.textContent = line;
+  }
   const runs = panel.engine.journal();
   if (!runs.length) {
     table.insertRow().insertCell().textContent = Talvin.noRunsText();

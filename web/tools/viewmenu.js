@@ -5,6 +5,7 @@ import { Talvin } from '../engine.js';
 import { copyPicture, saveCsv, savePicture } from './export.js';
 import { showExplore } from './explore.js';
 import { showJournal } from './journal.js';
+import { chooseLabFile } from './labdata.js';
 import { showMotion } from './motion.js';
 import { openReport } from './report.js';
 
@@ -14,6 +15,7 @@ function acts(panel, view) {
     journal: () => showJournal(panel),
     motion: () => showMotion(panel),
     explore: () => showExplore(panel),
+    labData: () => chooseLabFile(panel),
     copyPicture: () => copyPicture(panel, view),
     saveData: () => saveCsv(panel),
     report: () => openReport(panel),

@@ -72,7 +72,8 @@ const std::vector<int> Keys{Qt::Key_Space,  Qt::Key_Left,     Qt::Key_Right, Qt:
 // answer that box, which a session without a display cannot.
 bool opensFileDialog(const QAction *a)
 {
-    return a->text().startsWith(QStringLiteral("Сохранить")) || a->text().startsWith(QStringLiteral("Отчёт"));
+    return a->text().startsWith(QStringLiteral("Сохранить")) || a->text().startsWith(QStringLiteral("Отчёт")) ||
+           a->text().startsWith(QStringLiteral("Данные опыта"));
 }
 
 std::vector<CaseForm *> caseForms()

@@ -19,8 +19,8 @@ private slots:
             if (!e.text.empty())
                 QVERIFY2(names.insert(e.name).second, e.name.c_str());
         }
-        QCOMPARE(texts, (QStringList{"Журнал построений…", "Движение…", "Исследовать…", "", "Копировать рисунок",
-                                     "Сохранить рисунок…", "Сохранить данные…", "Отчёт…"}));
+        QCOMPARE(texts, (QStringList{"Журнал построений…", "Движение…", "Исследовать…", "Данные опыта…", "",
+                                     "Копировать рисунок", "Сохранить рисунок…", "Сохранить данные…", "Отчёт…"}));
     }
 
     // Two pictures saved one after the other never land in one file: every

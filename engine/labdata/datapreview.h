@@ -1,0 +1,26 @@
+#pragma once
+// What the preview of a measurement shows, the same in every face: how the
+// file was read (format, separator, decimal mark, rows), the columns with
+// their units and the first rows as read, so a wrong decimal mark shows at once.
+
+#include "labtable.h"
+
+#include <string>
+#include <vector>
+
+struct DataPreview {
+    std::string summary;              // "Формат: CSV · разделитель: … · десятичный знак: … · строк: 2 001"
+    std::vector<std::string> headers; // "Time (s)" (and "[s]" from a units line)
+    std::vector<std::vector<std::string>> rows; // the first rows, each number as read ("—" when missing)
+    std::vector<std::string> dataSets; // when the file holds several
+};
+
+DataPreview previewOf(const LabTable &table, int firstRows = 8);
+
+// The choices a face offers for the measured quantity and its units.
+struct UnitChoice {
+    std::string name; // "м", "см", "мм"
+    double scale;     // to metres
+};
+const std::vector<UnitChoice> &unitChoices();
+const std::vector<std::string> &kindNames(); // "положение x", "ускорение x''"

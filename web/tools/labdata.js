@@ -1,0 +1,169 @@
+// "Данные опыта…" on the page: a file chosen or dropped on a case window is
+// read in the browser (never sent anywhere) and handed to the engine as text;
+// the preview, the window with the fit and its buttons show what the engine
+// decides. The points are painted over the views by the panel.
+import { el } from '../dom.js';
+import { Talvin } from '../engine.js';
+import { setFirstFocus } from '../desk/focus.js';
+import { messageBox } from '../desk/messagebox.js';
+import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
+
+// Qt's file dialog on the desktop, the browser's chooser here.
+export function chooseLabFile(panel) {
+  const input = el('input', { type: 'file', accept: '.csv,.txt,.tsv,.dat,text/*' });
+  input.hidden = true;
+  input.dataset.labFile = panel.number;
+  input.addEventListener('change', () => {
+    if (input.files.length) readLabFile(panel, input.files[0]);
+    input.remove();
+  });
+  document.body.appendChild(input);
+  input.click();
+}
+
+// A file too large is refused on its size, before a byte is read.
+export async function readLabFile(panel, file) {
+  const refusal = Talvin.labSizeRefusal(file.size);
+  if (refusal) {
+    messageBox('Ошибка', refusal);
+    return;
+  }
+  const text = await file.text();
+  const preview = panel.engine.labOpen(file.name, text);
+  if (preview) showPreview(panel, preview);
+}
+
+// A file dropped anywhere on the case window opens the same way.
+export function acceptDrops(panel) {
+  panel.win.addEventListener('dragover', (e) => {
+    if (e.dataTransfer.types.includes('Files')) e.preventDefault();
+  });
+  panel.win.addEventListener('drop', (e) => {
+    if (e.dataTransfer.files.length !== 1) return;
+    e.preventDefault();
+    readLabFile(panel, e.dataTransfer.files[0]);
+  });
+}
+
+function select(options, chosen) {
+  const s = el('select');
+  options.forEach((text, i) => s.appendChild(el('option', { text, value: String(i) })));
+  s.value = String(chosen);
+  return s;
+}
+
+function row(form, label, control) {
+  const id = `lab-${form.childElementCount}-${Math.random().toString(36).slice(2, 8)}`;
+  control.id = id;
+  form.append(el('label', { text: label, for: id }), control);
+  return control;
+}
+
+function previewTable(preview) {
+  const table = el('table', { className: 'lab-rows' });
+  const head = table.createTHead().insertRow();
+  preview.headers.forEach((h) => head.appendChild(el('th', { text: h })));
+  for (const r of preview.rows) {
+    const tr = table.insertRow();
+    r.forEach((cell) => { tr.insertCell().textContent = cell; });
+  }
+  return table;
+}
+
+// A preview is made afresh for each file: the one before goes.
+function closePreview(panel) {
+  if (!panel.labPreview) return;
+  closeWindow(panel.labPreview.win);
+  panel.labPreview.win.remove();
+  panel.labPreview = null;
+}
+
+function showPreview(panel, first) {
+  closePreview(panel);
+  const outer = placeBeside(panel, null, 460, 430);
+  const { win, client } = makeWindow({ title: `Данные опыта: ${first.format}`, outer },
+    { onClose: () => closePreview(panel), tool: true });
+  win.dataset.labPreview = panel.number;
+  client.classList.add('lab-client');
+  const summary = el('p', { className: 'lab-summary' });
+  const rows = el('div', { className: 'lab-table' });
+  const form = el('div', { className: 'lab-form' });
+  const separator = row(form, 'Разделитель:', select(first.separators, first.separator));
+  const decimal = row(form, 'Десятичный знак:', select(first.marks, first.decimal));
+  const dataSet = row(form, 'Набор данных:', select(first.dataSets, first.dataSet));
+  dataSet.disabled = first.dataSets.length < 2;
+  const time = row(form, 'Время t:', select(first.headers, 0));
+  const value = row(form, 'Измерено:', select(first.headers, Math.min(1, first.headers.length - 1)));
+  const kind = row(form, 'Что измерено:', select(first.kinds, 0));
+  const unit = row(form, 'Единицы длины:', select(first.units, 0));
+  const shift = row(form, 'Отпущен при t =', el('input', { type: 'text', value: '0' }));
+  const toMaximum = row(form, 'сдвинуть к первому максимуму', el('input', { type: 'checkbox' }));
+  const sort = row(form, 'упорядочить строки по времени', el('input', { type: 'checkbox' }));
+  toMaximum.addEventListener('change', () => { shift.disabled = toMaximum.checked; });
+  const fill = (p) => {
+    summary.textContent = p.summary;
+    rows.replaceChildren(previewTable(p));
+  };
+  fill(first);
+  const reread = () => fill(panel.engine.labReread(Number(separator.value), Number(decimal.value),
+    Number(dataSet.value)));
+  [separator, decimal, dataSet].forEach((s) => s.addEventListener('change', reread));
+  const show = el('button', { type: 'button', text: 'Показать' });
+  const cancel = el('button', { type: 'button', text: 'Отмена' });
+  show.addEventListener('click', () => {
+    const shown = panel.engine.labShow({
+      time: Number(time.value), value: Number(value.value), kind: Number(kind.value), unit: Number(unit.value),
+      shift: shift.value, toMaximum: toMaximum.checked, sort: sort.checked,
+    });
+    if (!shown) return;
+    closePreview(panel);
+    showLabWindow(panel);
+    panel.refresh();
+  });
+  cancel.addEventListener('click', () => closePreview(panel));
+  const buttons = el('div', { className: 'lab-buttons' });
+  buttons.append(show, cancel);
+  client.append(summary, rows, form, buttons);
+  setFirstFocus(win, time);
+  panel.labPreview = { win };
+  raise(win);
+}
+
+export function showLabWindow(panel) {
+  if (!panel.labWindow) {
+    const outer = placeBeside(panel, null, 460, 170);
+    const { win, client } = makeWindow({ title: `Данные опыта — ${panel.title}`, outer },
+      { onClose: closeWindow, tool: true });
+    win.dataset.labData = panel.number;
+    client.classList.add('lab-client');
+    const text = el('p', { className: 'lab-lines' });
+    const fit = el('button', { type: 'button', text: 'Подобрать параметры' });
+    const transfer = el('button', { type: 'button', text: 'Перенести в поля' });
+    fit.addEventListener('click', () => {
+      panel.engine.labFit();
+      panel.refresh();
+    });
+    transfer.addEventListener('click', () => {
+      for (const [tag, value] of panel.engine.labTransfer()) {
+        const edit = panel.edits[tag];
+        if (edit) edit.value = value;
+      }
+      panel.refresh();
+    });
+    const buttons = el('div', { className: 'lab-buttons' });
+    buttons.append(fit, transfer);
+    client.append(text, buttons);
+    setFirstFocus(win, fit);
+    panel.labWindow = {
+      win,
+      fill: () => {
+        const lines = panel.engine.labLines();
+        text.textContent = lines.join('\n');
+        transfer.disabled = lines.length < 2;
+      },
+    };
+  }
+  panel.labWindow.fill();
+  panel.labWindow.win.hidden = false;
+  raise(panel.labWindow.win);
+}
