@@ -39,7 +39,7 @@ void LabDataActions::openFile(const QString &path)
     }
     if (m_dialog)
         m_dialog->close();
-    m_dialog = new LabDataDialog(lab, &m_form);
+    m_dialog = new LabDataDialog(lab, previewCaptions(m_form.workspace().caseNumber()), &m_form);
     connect(m_dialog, &LabDataDialog::showAsked, this, &LabDataActions::showAsked);
     connect(m_dialog, &LabDataDialog::layoutChanged, this, &LabDataActions::layoutChanged);
     m_dialog->show();
@@ -69,7 +69,8 @@ void LabDataActions::showAsked()
 void LabDataActions::showWindow()
 {
     if (!m_window) {
-        m_window = new LabDataWindow(QStringLiteral("Данные опыта — ") + m_form.windowTitle(), &m_form);
+        m_window = new LabDataWindow(QStringLiteral("Данные опыта — ") + m_form.windowTitle(),
+                                     previewCaptions(m_form.workspace().caseNumber()), &m_form);
         connect(m_window, &LabDataWindow::fitAsked, this, &LabDataActions::fit);
         connect(m_window, &LabDataWindow::transferAsked, this, &LabDataActions::transfer);
         m_window->move(m_form.frameGeometry().topRight() + QPoint(8, 0));

@@ -23,13 +23,12 @@ const std::vector<DecimalMark> Marks{DecimalMark::Point, DecimalMark::Comma};
 
 } // namespace
 
-LabDataDialog::LabDataDialog(LabSession &session, QWidget *parent)
+LabDataDialog::LabDataDialog(LabSession &session, const PreviewCaptions &captions, QWidget *parent)
     : QDialog(parent), m_session(session), m_summary(new QLabel(this)), m_table(new QTableWidget(this)),
       m_time(new QComboBox(this)), m_value(new QComboBox(this)), m_kind(new QComboBox(this)),
       m_units(new QComboBox(this)), m_separator(new QComboBox(this)), m_decimal(new QComboBox(this)),
       m_dataSet(new QComboBox(this)), m_shift(new QLineEdit(QStringLiteral("0"), this)),
-      m_maximum(new QCheckBox(QStringLiteral("сдвинуть к первому максимуму"), this)),
-      m_sort(new QCheckBox(QStringLiteral("упорядочить строки по времени"), this))
+      m_maximum(new QCheckBox(qs(captions.toMaximum), this)), m_sort(new QCheckBox(qs(captions.sort), this))
 {
     setWindowTitle(QStringLiteral("Данные опыта: ") + qs(session.table().format));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -46,19 +45,19 @@ LabDataDialog::LabDataDialog(LabSession &session, QWidget *parent)
         m_units->addItem(qs(u.name));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Разделитель:"), m_separator);
-    form->addRow(QStringLiteral("Десятичный знак:"), m_decimal);
-    form->addRow(QStringLiteral("Набор данных:"), m_dataSet);
-    form->addRow(QStringLiteral("Время t:"), m_time);
-    form->addRow(QStringLiteral("Измерено:"), m_value);
-    form->addRow(QStringLiteral("Что измерено:"), m_kind);
-    form->addRow(QStringLiteral("Единицы длины:"), m_units);
-    form->addRow(QStringLiteral("Отпущен при t ="), m_shift);
+    form->addRow(qs(captions.separator), m_separator);
+    form->addRow(qs(captions.decimal), m_decimal);
+    form->addRow(qs(captions.dataSet), m_dataSet);
+    form->addRow(qs(captions.argument), m_time);
+    form->addRow(qs(captions.value), m_value);
+    form->addRow(qs(captions.kind), m_kind);
+    form->addRow(qs(captions.units), m_units);
+    form->addRow(qs(captions.release), m_shift);
     form->addRow(QString(), m_maximum);
     form->addRow(QString(), m_sort);
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Показать"), QDialogButtonBox::AcceptRole)->setObjectName("showData");
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    buttons->addButton(qs(captions.show), QDialogButtonBox::AcceptRole)->setObjectName("showData");
+    buttons->addButton(qs(captions.cancel), QDialogButtonBox::RejectRole);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
     layout->addWidget(m_table);

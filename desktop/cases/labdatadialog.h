@@ -17,7 +17,7 @@ class QTableWidget;
 class LabDataDialog : public QDialog {
     Q_OBJECT
 public:
-    LabDataDialog(LabSession &session, QWidget *parent);
+    LabDataDialog(LabSession &session, const PreviewCaptions &captions, QWidget *parent);
 
     // The choice as the controls stand; nothing when the shift is no number.
     std::optional<SeriesChoice> choice() const;

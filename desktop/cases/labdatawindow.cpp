@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LabDataWindow::LabDataWindow(const QString &title, QWidget *caseWindow)
+LabDataWindow::LabDataWindow(const QString &title, const PreviewCaptions &captions, QWidget *caseWindow)
     : QWidget(caseWindow, Qt::Tool), m_text(new QLabel(this)),
-      m_fit(new QPushButton(QStringLiteral("Подобрать параметры"), this)),
-      m_transfer(new QPushButton(QStringLiteral("Перенести в поля"), this))
+      m_fit(new QPushButton(QString::fromStdString(captions.fit), this)),
+      m_transfer(new QPushButton(QString::fromStdString(captions.transfer), this))
 {
     setWindowTitle(title);
     m_text->setWordWrap(true);

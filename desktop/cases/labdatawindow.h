@@ -2,6 +2,8 @@
 // The measurement beside its case window: what was read (the journal's line),
 // the fit when there is one, and its two buttons.
 
+#include "datapreview.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ class QPushButton;
 class LabDataWindow : public QWidget {
     Q_OBJECT
 public:
-    LabDataWindow(const QString &title, QWidget *caseWindow);
+    LabDataWindow(const QString &title, const PreviewCaptions &captions, QWidget *caseWindow);
 
     void setLines(const QStringList &lines);
     QLabel *text() const { return m_text; }

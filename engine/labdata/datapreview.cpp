@@ -36,3 +36,12 @@ const std::vector<std::string> &kindNames()
     static const std::vector<std::string> names{"положение x", "ускорение x''"};
     return names;
 }
+
+PreviewCaptions previewCaptions(int caseNumber)
+{
+    PreviewCaptions c;
+    const bool response = caseNumber == 3 || caseNumber == 4;
+    c.argument = response ? "Частота ω:" : "Время t:";
+    c.sort = response ? "упорядочить строки по частоте" : "упорядочить строки по времени";
+    return c;
+}

@@ -24,3 +24,24 @@ struct UnitChoice {
 };
 const std::vector<UnitChoice> &unitChoices();
 const std::vector<std::string> &kindNames(); // "положение x", "ускорение x''"
+
+// The captions of the preview's form and of the fit's window, the same in
+// every face. Cases 3 and 4 read a response, whose first column is the
+// force's frequency.
+struct PreviewCaptions {
+    std::string separator = "Разделитель:";
+    std::string decimal = "Десятичный знак:";
+    std::string dataSet = "Набор данных:";
+    std::string argument; // "Время t:", or "Частота ω:" for a response
+    std::string value = "Измерено:";
+    std::string kind = "Что измерено:";
+    std::string units = "Единицы длины:";
+    std::string release = "Отпущен при t =";
+    std::string toMaximum = "сдвинуть к первому максимуму";
+    std::string sort; // "упорядочить строки по времени", or "… по частоте"
+    std::string show = "Показать";
+    std::string cancel = "Отмена";
+    std::string fit = "Подобрать параметры";
+    std::string transfer = "Перенести в поля";
+};
+PreviewCaptions previewCaptions(int caseNumber);

@@ -103,6 +103,8 @@ public:
     // The preview of a file's text ({format, summary, headers, rows, dataSets,
     // separator, decimal, dataSet, kinds, units}), or null after its refusal's box.
     emscripten::val labOpen(const std::string &name, const std::string &text);
+    // The captions of the preview and the fit's window, for this case.
+    emscripten::val labCaptions() const;
     // The same text read with a corrected separator, mark or data set (indices).
     emscripten::val labReread(int separator, int decimal, int dataSet);
     // The preview accepted ({time, value, kind, unit, shift, toMaximum, sort},

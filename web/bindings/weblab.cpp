@@ -26,7 +26,27 @@ val strings(const std::vector<T> &items)
     return out;
 }
 
-val previewValue(const LabSession &lab)
+val captionsValue(const PreviewCaptions &c)
+{
+    val out = val::object();
+    out.set("separator", c.separator);
+    out.set("decimal", c.decimal);
+    out.set("dataSet", c.dataSet);
+    out.set("argument", c.argument);
+    out.set("value", c.value);
+    out.set("kind", c.kind);
+    out.set("units", c.units);
+    out.set("release", c.release);
+    out.set("toMaximum", c.toMaximum);
+    out.set("sort", c.sort);
+    out.set("show", c.show);
+    out.set("cancel", c.cancel);
+    out.set("fit", c.fit);
+    out.set("transfer", c.transfer);
+    return out;
+}
+
+val previewValue(const LabSession &lab, int caseNumber)
 {
     const LabTable &table = lab.table();
     const DataPreview p = lab.preview();
@@ -57,6 +77,7 @@ val previewValue(const LabSession &lab)
     out.set("marks", marks);
     out.set("kinds", strings(kindNames()));
     out.set("units", units);
+    out.set("captions", captionsValue(previewCaptions(caseNumber)));
     return out;
 }
 
@@ -69,7 +90,7 @@ val WebCase::labOpen(const std::string &name, const std::string &text)
         error(*refusal);
         return val::null();
     }
-    return previewValue(lab);
+    return previewValue(lab, number());
 }
 
 val WebCase::labReread(int separator, int decimal, int dataSet)
@@ -81,7 +102,7 @@ val WebCase::labReread(int separator, int decimal, int dataSet)
     read.dataSet = dataSet;
     if (const auto refusal = lab.reread(read))
         error(*refusal);
-    return previewValue(lab);
+    return previewValue(lab, number());
 }
 
 bool WebCase::labShow(val choice)
@@ -136,4 +157,9 @@ val WebCase::labMarkers(int view)
 {
     const TImgGraph &g = *m_window->views().at(size_t(view));
     return sceneValue(m_workspace->lab().markers(m_window->number(), size_t(view), g.world(), g.Width(), g.Height()));
+}
+
+val WebCase::labCaptions() const
+{
+    return captionsValue(previewCaptions(number()));
 }

@@ -69,6 +69,18 @@ test('a Tracker table chosen, fitted and typed into the fields; its points over 
   await page.close();
 });
 
+test('a response table on case 4 is read by its frequency, as on the desktop', async () => {
+  const { page, errors } = await web.open('?plot=4');
+  await chooseFile(page, 4, join(samples, 'response-case4.csv'));
+  const preview = '[data-lab-preview="4"]';
+  await page.waitForSelector(preview, { visible: true });
+  const captions = await page.$eval(preview, (w) => w.textContent);
+  assert.ok(captions.includes('Частота ω:'), captions);
+  assert.ok(!captions.includes('Время t:'), captions);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('a file of no numbers is refused in the box, and nothing opens', async () => {
   const dir = mkdtempSync(join(tmpdir(), 'talvin-lab-'));
   const file = join(dir, 'notes.csv');

@@ -88,17 +88,18 @@ function showPreview(panel, first) {
   const summary = el('p', { className: 'lab-summary' });
   const rows = el('div', { className: 'lab-table' });
   const form = el('div', { className: 'lab-form' });
-  const separator = row(form, 'Разделитель:', select(first.separators, first.separator));
-  const decimal = row(form, 'Десятичный знак:', select(first.marks, first.decimal));
-  const dataSet = row(form, 'Набор данных:', select(first.dataSets, first.dataSet));
+  const c = first.captions;
+  const separator = row(form, c.separator, select(first.separators, first.separator));
+  const decimal = row(form, c.decimal, select(first.marks, first.decimal));
+  const dataSet = row(form, c.dataSet, select(first.dataSets, first.dataSet));
   dataSet.disabled = first.dataSets.length < 2;
-  const time = row(form, 'Время t:', select(first.headers, 0));
-  const value = row(form, 'Измерено:', select(first.headers, Math.min(1, first.headers.length - 1)));
-  const kind = row(form, 'Что измерено:', select(first.kinds, 0));
-  const unit = row(form, 'Единицы длины:', select(first.units, 0));
-  const shift = row(form, 'Отпущен при t =', el('input', { type: 'text', value: '0' }));
-  const toMaximum = row(form, 'сдвинуть к первому максимуму', el('input', { type: 'checkbox' }));
-  const sort = row(form, 'упорядочить строки по времени', el('input', { type: 'checkbox' }));
+  const time = row(form, c.argument, select(first.headers, 0));
+  const value = row(form, c.value, select(first.headers, Math.min(1, first.headers.length - 1)));
+  const kind = row(form, c.kind, select(first.kinds, 0));
+  const unit = row(form, c.units, select(first.units, 0));
+  const shift = row(form, c.release, el('input', { type: 'text', value: '0' }));
+  const toMaximum = row(form, c.toMaximum, el('input', { type: 'checkbox' }));
+  const sort = row(form, c.sort, el('input', { type: 'checkbox' }));
   toMaximum.addEventListener('change', () => { shift.disabled = toMaximum.checked; });
   const fill = (p) => {
     summary.textContent = p.summary;
@@ -108,8 +109,8 @@ function showPreview(panel, first) {
   const reread = () => fill(panel.engine.labReread(Number(separator.value), Number(decimal.value),
     Number(dataSet.value)));
   [separator, decimal, dataSet].forEach((s) => s.addEventListener('change', reread));
-  const show = el('button', { type: 'button', text: 'Показать' });
-  const cancel = el('button', { type: 'button', text: 'Отмена' });
+  const show = el('button', { type: 'button', text: c.show });
+  const cancel = el('button', { type: 'button', text: c.cancel });
   show.addEventListener('click', () => {
     const shown = panel.engine.labShow({
       time: Number(time.value), value: Number(value.value), kind: Number(kind.value), unit: Number(unit.value),
@@ -137,8 +138,9 @@ export function showLabWindow(panel) {
     win.dataset.labData = panel.number;
     client.classList.add('lab-client');
     const text = el('p', { className: 'lab-lines' });
-    const fit = el('button', { type: 'button', text: 'Подобрать параметры' });
-    const transfer = el('button', { type: 'button', text: 'Перенести в поля' });
+    const captions = panel.engine.labCaptions();
+    const fit = el('button', { type: 'button', text: captions.fit });
+    const transfer = el('button', { type: 'button', text: captions.transfer });
     fit.addEventListener('click', () => {
       panel.engine.labFit();
       panel.refresh();

@@ -4,6 +4,7 @@
 // and "Перенести в поля", and the boxes of files that cannot be used.
 
 #include "Unit2Window.h"
+#include "Unit4Window.h"
 #include "casefixture.h"
 #include "imggraphview.h"
 #include "journalwindow.h"
@@ -142,6 +143,22 @@ private slots:
         }
         QVERIFY2(onCurve > int(markers.items.size() * 9 / 10), qPrintable(QString::number(onCurve)));
         QVERIFY(f.messages.texts.empty());
+    }
+
+    // A response table dropped on case 4: its first column is named by the
+    // frequency it holds, not by time.
+    void aResponseIsReadByItsFrequency()
+    {
+        CaseFixture<Child4Window> f;
+        QVERIFY(drop(&f.w, Samples + "response-case4.csv"));
+        QPointer<LabDataDialog> dialog = f.w.labData().dialog();
+        QVERIFY(dialog);
+        QStringList captions;
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            captions << l->text();
+        QVERIFY(captions.contains(QStringLiteral("Частота ω:")));
+        QVERIFY(!captions.contains(QStringLiteral("Время t:")));
+        dialog->close();
     }
 
     void unusableFilesSayWhy()
