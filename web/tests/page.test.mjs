@@ -173,17 +173,25 @@ describe('the edits and the boxes', () => {
     await page.$eval(k, (e) => { e.value = 'xyz'; });
     await page.click(m, { clickCount: 3 });
     await page.keyboard.type('abc');
+    // Boxes counted as they close: the next may open before a poll sees the
+    // last one shut.
+    await page.$eval('#message', (d) => {
+      d.dataset.closed = '0';
+      d.addEventListener('close', () => { d.dataset.closed = String(Number(d.dataset.closed) + 1); });
+    });
     await page.click(k);
     let boxes = 0;
     for (;;) {
-      const shown = await page.waitForFunction(() => document.getElementById('message').open, { timeout: 1500 })
-        .then(() => true, () => false);
+      const shown = await page.waitForFunction((closed) => {
+        const d = document.getElementById('message');
+        return d.open && Number(d.dataset.closed) === closed;
+      }, { timeout: 1500 }, boxes).then(() => true, () => false);
       if (!shown) break;
       assert.equal((await dialogState(page)).text, 'Неверный ввод параметров');
       ++boxes;
       assert.ok(boxes <= 2, 'the boxes keep coming back');
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.getElementById('message').open);
+      await page.waitForFunction((closed) => Number(document.getElementById('message').dataset.closed) >= closed, {}, boxes);
     }
     assert.equal(boxes, 2);
     assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'MEdit');
