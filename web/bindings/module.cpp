@@ -4,6 +4,9 @@
 #include "formlabels.h"
 #include "journal.h"
 #include "link.h"
+#include "linkparameters.h"
+#include "motionplayer.h"
+#include "viewdescription.h"
 #include "values.h"
 #include "webcase.h"
 #include "webtask.h"
@@ -74,6 +77,21 @@ double memoryBytes()
     return double(__builtin_wasm_memory_size(0)) * 65536;
 }
 
+std::string playRefusal(const std::string &play)
+{
+    return linkPlayRefusal(play).value_or("");
+}
+
+std::string ignoredText(val names)
+{
+    return linkIgnoredText(emscripten::vecFromJSArray<std::string>(names));
+}
+
+std::string playName(bool playing)
+{
+    return MotionPlayer::playName(playing);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(talvin)
@@ -98,6 +116,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("readout", &WebCase::readout)
         .function("journal", &WebCase::journal)
         .function("report", &WebCase::report)
+        .function("describeView", &WebCase::describeView)
 
         .function("caseClosed", &WebCase::caseClosed)
         .function("kept", &WebCase::kept)
@@ -111,6 +130,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("motionToggle", &WebCase::motionToggle)
         .function("motionPause", &WebCase::motionPause)
         .function("motionSeek", &WebCase::motionSeek)
+        .function("linkSeek", &WebCase::linkSeek)
         .function("motionSlider", &WebCase::motionSlider)
         .function("motionSpeed", &WebCase::motionSpeed)
         .function("motionChoose", &WebCase::motionChoose)
@@ -121,12 +141,16 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreOpen", &WebCase::exploreOpen)
         .function("exploreSliders", &WebCase::exploreSliders)
         .function("exploreSlide", &WebCase::exploreSlide)
+        .function("exploreSnap", &WebCase::exploreSnap)
         .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
         .function("exploreEnd", &WebCase::exploreEnd)
         .function("exploreLeaveEdits", &WebCase::exploreLeaveEdits)
         .function("explorePreview", &WebCase::explorePreview);
     emscripten::function("plotCheck", &plotCheck);
+    emscripten::function("linkPlayRefusal", &playRefusal);
+    emscripten::function("linkIgnoredText", &ignoredText);
+    emscripten::function("playName", &playName);
     emscripten::function("memoryBytes", &memoryBytes);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

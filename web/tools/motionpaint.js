@@ -7,8 +7,11 @@ import { Talvin } from '../engine.js';
 export function paintControls(c, info, number) {
   c.time.textContent = info.text;
   c.play.textContent = info.playing ? '❚❚' : '▶';
+  c.play.setAttribute('aria-label', Talvin.playName(info.playing));
+  c.play.setAttribute('aria-pressed', String(info.playing));
   c.slider.max = String(info.sliderMax);
   c.slider.value = String(info.sliderPos);
+  c.slider.setAttribute('aria-valuetext', info.text);
   c.speed.selectedIndex = info.speed;
   for (const e of [c.play, c.runs, c.rewind]) e.disabled = !info.hasRun;
   c.slider.disabled = !info.hasRun || info.sweeping;
