@@ -40,8 +40,11 @@ export function appendRun(table, run, swatch) {
 
 function journalTable(panel) {
   const runs = panel.engine.journal();
-  if (!runs.length) return el('p', { text: Talvin.noRunsText() });
   const table = el('table', { className: 'journal' });
+  if (!runs.length) {
+    table.insertRow().insertCell().textContent = Talvin.noRunsText();
+    return table;
+  }
   table.createCaption().textContent = 'Таблица построений';
   table.caption.className = 'visually-hidden';
   const head = table.createTHead().insertRow();
