@@ -28,7 +28,8 @@ build() {
 }
 
 # build_web: the engine compiled to WebAssembly and the page, into build-web/site/.
-web_packages=(emscripten python3 nodejs)
+# librsvg2-bin draws the page's icons from the logo.
+web_packages=(emscripten python3 nodejs librsvg2-bin)
 build_web() {
     install_missing "${web_packages[@]}"
     # Debian's Emscripten runs its optimizer under this machine's node, which

@@ -14,6 +14,7 @@ import { trackInput } from './input/lastinput.js';
 import { linkIgnored, linkRequest } from './link/linkrequest.js';
 import { runLinkedPlot } from './link/plotlink.js';
 import { openLinkedTask } from './link/taskbox.js';
+import { setUpOffline } from './offline/updates.js';
 
 async function main() {
   setUpBoxes();
@@ -30,6 +31,7 @@ async function main() {
   document.body.talvinMemory = memoryReport;
   document.body.dataset.readyAt = String(performance.now());
   document.body.dataset.ready = '1';
+  setUpOffline();
 }
 
 setUpFocus();

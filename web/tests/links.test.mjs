@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { plotProgram, useSiteAndBrowser } from './support.mjs';
+import { pageOf, plotProgram, useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -129,7 +129,7 @@ export default async (...a) => {
   return module;
 };`;
   async function openWatched(query) {
-    const page = await web.browser.newPage();
+    const page = await pageOf(web.browser);
     await page.setViewport({ width: 1280, height: 900 });
     await page.setRequestInterception(true);
     page.on('request', (r) => {
