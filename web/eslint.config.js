@@ -18,7 +18,7 @@ export default [
     },
   },
   {
-    files: ['*.js', 'desk/**', 'forms/**', 'case/**', 'tools/**', 'input/**', 'link/**'],
+    files: ['*.js', 'desk/**', 'forms/**', 'case/**', 'tools/**', 'input/**', 'link/**', 'offline/*.js'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
     rules: {
       // The page hangs nothing on window: modules share what they export.
@@ -29,7 +29,7 @@ export default [
     },
   },
   {
-    files: ['eslint.config.js', 'tests/**', 'lighthouse/**'],
+    files: ['eslint.config.js', 'tests/**', 'lighthouse/**', 'offline/*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -3,17 +3,18 @@
 // The page only shows widgets, forwards the student's acts and paints text;
 // the engine decides everything else.
 import { memoryReport } from './case/cases.js';
-import { loadEngine } from './engine.js';
+import { Talvin, loadEngine } from './engine.js';
 import { setUpFocus } from './desk/focus.js';
 import { openMain } from './desk/mainwindow.js';
 import { closeMenus } from './desk/menus.js';
-import { setUpBoxes } from './desk/messagebox.js';
+import { messageBox, setUpBoxes } from './desk/messagebox.js';
 import { setUpNarrowScreens } from './desk/narrow.js';
 import { setUpKeyboard, setUpReadoutKeys } from './input/keyboard.js';
 import { trackInput } from './input/lastinput.js';
-import { linkRequest } from './link/linkrequest.js';
+import { linkIgnored, linkRequest } from './link/linkrequest.js';
 import { runLinkedPlot } from './link/plotlink.js';
 import { openLinkedTask } from './link/taskbox.js';
+import { setUpOffline } from './offline/updates.js';
 
 async function main() {
   setUpBoxes();
@@ -23,11 +24,14 @@ async function main() {
   const params = new URLSearchParams(location.search);
   const request = linkRequest(params);
   if (request) await runLinkedPlot(request);
+  const ignored = linkIgnored(params);
+  if (ignored.length) messageBox('Ошибка', Talvin.linkIgnoredText(ignored));
   if (params.has('task')) openLinkedTask(params);
   // Read by the tests and the benchmarks of long sessions.
   document.body.talvinMemory = memoryReport;
   document.body.dataset.readyAt = String(performance.now());
   document.body.dataset.ready = '1';
+  setUpOffline();
 }
 
 setUpFocus();

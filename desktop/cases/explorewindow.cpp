@@ -53,7 +53,8 @@ protected:
 } // namespace
 
 ExploreWindow::ExploreWindow(CaseForm &window)
-    : QWidget(&window, Qt::Tool), m_window(window), m_workspace(window.workspace()), m_refusal(new QLabel(this))
+    : QWidget(&window, Qt::Tool), m_window(window), m_workspace(window.workspace()), m_refusal(new QLabel(this)),
+      m_note(new QLabel(this))
 {
     setWindowTitle(QString::fromStdString(toolWindowTitle(ToolWindow::Explore, window.windowTitle().toStdString())));
     for (ImgGraphView *view : window.graphViews())
@@ -101,12 +102,14 @@ ExploreWindow::ExploreWindow(CaseForm &window)
             slideTo(tag, position, QApplication::keyboardModifiers() & Qt::ShiftModifier);
         });
         connect(snap, &QToolButton::clicked, this, [this, tag] {
-            slideTo(tag, m_sliders[tag]->value(), true);
+            snapNearest(tag);
         });
         connect(caption.edit, &QLineEdit::textEdited, this,
                 [this, tag](const QString &text) { m_workspace.type(tag, text.toStdString()); });
         ++row;
     }
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
     m_refusal->setStyleSheet(QStringLiteral("color: #a00000"));
     m_refusal->setWordWrap(true);
     layout->addWidget(m_refusal);
@@ -142,6 +145,7 @@ void ExploreWindow::open()
         if (QLineEdit *edit = m_window.editOfTag(tag))
             texts[tag] = edit->text().toStdString();
     m_workspace.openExplore(texts);
+    m_note->clear();
 }
 
 // The sliders where the panel holds them, the tips naming the notable values.
@@ -164,7 +168,7 @@ void ExploreWindow::placeSliders()
         marked->update();
         QString tip;
         for (const NotableValue &n : s.notables)
-            tip += QString::fromStdString(n.name + " = " + exactText(n.value)) + "\n";
+            tip += QString::fromStdString(notableText(n)) + "\n";
         m_snaps.at(s.tag)->setEnabled(!s.notables.empty());
         m_snaps.at(s.tag)->setToolTip(tip.isEmpty() ? QStringLiteral("нет особых значений")
                                                     : QStringLiteral("К особому значению:\n") + tip.trimmed());
@@ -177,6 +181,16 @@ void ExploreWindow::slideTo(int tag, int position, bool snap)
     const std::string text = m_workspace.slide(tag, position, snap);
     if (QLineEdit *edit = m_window.editOfTag(tag))
         edit->setText(QString::fromStdString(text));
+}
+
+void ExploreWindow::snapNearest(int tag)
+{
+    const std::string said = m_workspace.snapNearest(tag, m_sliders.at(tag)->value());
+    if (said.empty())
+        return;
+    if (QLineEdit *edit = m_window.editOfTag(tag))
+        edit->setText(QString::fromStdString(panel().text(tag)));
+    m_note->setText(QString::fromStdString(said));
 }
 
 void ExploreWindow::showPreview()

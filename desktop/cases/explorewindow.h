@@ -31,8 +31,12 @@ public:
     // The slider's caption: its edit's label.
     QLabel *labelOf(int tag) const;
     QLabel *refusalLabel() const { return m_refusal; }
+    // What ◆ said of the value it went to.
+    QLabel *noteLabel() const { return m_note; }
     // Moves the slider of a Tag as the student would, snapping or not.
     void slideTo(int tag, int position, bool snap = false);
+    // ◆: the slider to its nearest notable value, however far, saying which.
+    void snapNearest(int tag);
     // The display with the edits' texts: each edit is left in turn, then
     // "Отобразить" runs as from the menu.
     void display();
@@ -58,4 +62,5 @@ private:
     std::map<int, QToolButton *> m_snaps;
     std::map<int, QLabel *> m_labels;
     QLabel *m_refusal;
+    QLabel *m_note;
 };

@@ -201,6 +201,7 @@ void MotionWindow::showState()
     const MotionPlayer &p = c.player();
     m_updating = true;
     m_play->setText(p.playing() ? PauseSign : PlaySign);
+    m_play->setAccessibleName(QString::fromUtf8(MotionPlayer::playName(p.playing())));
     m_speed->setCurrentIndex(p.speedIndex());
     m_slider->setRange(0, p.sliderMaximum());
     m_slider->setValue(p.sliderPosition());

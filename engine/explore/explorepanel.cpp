@@ -146,13 +146,31 @@ const std::string &ExplorePanel::slide(int tag, int position, bool snap)
         m_texts[tag] = s->textAt(position);
         m_positions[tag] = position;
     }
+    settle(tag);
+    return m_texts.at(tag);
+}
+
+std::string ExplorePanel::snapNearest(int tag, int position)
+{
+    const SliderModel *s = slider(tag);
+    const NotableValue *target = s ? s->nearestNotable(std::clamp(position, 0, s->steps)) : nullptr;
+    if (!target)
+        return {};
+    const std::string said = "Особое значение: " + notableText(*target);
+    m_texts[tag] = exactText(target->value);
+    m_positions[tag] = s->nearestPosition(target->value);
+    settle(tag);
+    return said;
+}
+
+void ExplorePanel::settle(int tag)
+{
     // Another field's notable values and ranges follow this one; the other
     // sliders keep their texts and move to where their values now sit.
     rebuild();
     for (const SliderModel &other : m_sliders)
         if (other.tag != tag)
             m_positions[other.tag] = other.nearestPosition(value(other.tag));
-    return m_texts.at(tag);
 }
 
 void ExplorePanel::type(int tag, const std::string &text)

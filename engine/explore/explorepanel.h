@@ -28,6 +28,11 @@ public:
     // short text, or, with snap near a notable value, that value exactly.
     // Returns the new text.
     const std::string &slide(int tag, int position, bool snap = false);
+    // ◆: the slider of a Tag to the notable value nearest its position,
+    // however far, its edit to that value exactly. Returns what it says of
+    // the value ("Особое значение: ω0 = √(K/M) ≈ 0.791"), empty where the
+    // slider has none.
+    std::string snapNearest(int tag, int position);
     // The student typed into the edit of a Tag: the slider follows if the
     // text reads as a number; the text stays as typed.
     void type(int tag, const std::string &text);
@@ -40,6 +45,8 @@ private:
     // does not read.
     double value(int tag) const;
     void rebuild();
+    // The other sliders follow a slider that moved.
+    void settle(int tag);
 
     const CaseWindow &m_window;
     std::map<int, std::string> m_texts;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -87,6 +88,19 @@ const NotableValue *SliderModel::snapTarget(int position, int reach) const
         }
     }
     return best;
+}
+
+const NotableValue *SliderModel::nearestNotable(int position) const
+{
+    return snapTarget(position, steps + 1);
+}
+
+std::string notableText(const NotableValue &notable)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3g", notable.value);
+    const bool whole = std::strtod(buf, nullptr) == notable.value;
+    return notable.name + (whole ? " = " : " ≈ ") + buf;
 }
 
 std::string exactText(double value)

@@ -30,7 +30,14 @@ struct SliderModel {
     // The notable value within 'reach' positions of the given one, nearest
     // first; null when there is none.
     const NotableValue *snapTarget(int position, int reach = 15) const;
+    // The notable value nearest the position however far, for ◆; null
+    // when the slider has none.
+    const NotableValue *nearestNotable(int position) const;
 };
+
+// "ω0 = √(K/M) ≈ 0.791": a notable value as its tip and ◆ name it, to three
+// significant digits ("=" where those are the whole value).
+std::string notableText(const NotableValue &notable);
 
 // The shortest decimal text that reads back as exactly this value.
 std::string exactText(double value);

@@ -20,7 +20,8 @@ void addOnce(std::vector<T> &list, const T &item)
         list.push_back(item);
 }
 
-// The colours of the lines a view shows, in the order they were drawn.
+} // namespace
+
 std::vector<TColor> coloursOf(const TImgGraph &view)
 {
     std::vector<TColor> colours;
@@ -30,8 +31,6 @@ std::vector<TColor> coloursOf(const TImgGraph &view)
     return colours;
 }
 
-// A view's curve names over its colours: one for most views, "x(t)" and
-// "y(t)" for the load and the damper of case 5.
 std::vector<std::string> namesOf(const CaseWindow &window, std::size_t view, const std::vector<TColor> &colours)
 {
     std::vector<std::string> names;
@@ -41,6 +40,8 @@ std::vector<std::string> namesOf(const CaseWindow &window, std::size_t view, con
         names.push_back(curveName(window.axisNames(view, clNavy)));
     return names;
 }
+
+namespace {
 
 // What a curve of a colour that is no run's own shows: cases 3 and 4 draw
 // the motion of x(t) with its two parts in fixed colours.
@@ -54,6 +55,8 @@ std::string curveRole(const CaseWindow &window, std::size_t view, TColor colour)
                                : "";
 }
 
+} // namespace
+
 std::string joined(const std::vector<std::string> &parts)
 {
     std::string out;
@@ -61,8 +64,6 @@ std::string joined(const std::vector<std::string> &parts)
         out += (out.empty() ? "" : ", ") + p;
     return out;
 }
-
-} // namespace
 
 ReportContent reportOf(CaseWindow &window, const std::string &title, const std::string &date)
 {

@@ -45,5 +45,13 @@ struct ReportContent {
 // 'date' as the face writes today's date in Russian.
 ReportContent reportOf(CaseWindow &window, const std::string &title, const std::string &date);
 
+// The colours of the lines a view shows, in the order they were drawn.
+std::vector<TColor> coloursOf(const TImgGraph &view);
+// A view's curve names over its colours: one for most views, "x(t)" and
+// "y(t)" for the load and the damper of case 5.
+std::vector<std::string> namesOf(const CaseWindow &window, std::size_t view, const std::vector<TColor> &colours);
+// "a, b, c".
+std::string joined(const std::vector<std::string> &parts);
+
 // "x(t)" from the axes t and x; "ẋ(x)" from x and x′; "|B(ω)|" from ω and |B|.
 std::string curveName(const AxisNames &names);

@@ -51,6 +51,8 @@ public:
 
     // "t = 12.3".
     std::string timeText() const;
+    // ▶'s accessible name, the act it makes: "Пуск", "Пауза" while playing.
+    static const char *playName(bool playing) { return playing ? "Пауза" : "Пуск"; }
 
 private:
     double m_t = 0;

@@ -206,6 +206,18 @@ const std::string &CaseWorkspace::slide(int tag, int position, bool snap)
     return text;
 }
 
+std::string CaseWorkspace::snapNearest(int tag, int position)
+{
+    if (!m_explore)
+        return {};
+    std::string said = m_explore->snapNearest(tag, position);
+    if (said.empty())
+        return said;
+    previewNow();
+    changed();
+    return said;
+}
+
 void CaseWorkspace::type(int tag, const std::string &text)
 {
     if (!m_explore)

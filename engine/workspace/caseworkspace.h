@@ -94,6 +94,9 @@ public:
     const ExplorePanel *explore() const { return m_explore.get(); }
     // A slider moved (snapping or not): the edit's new text, and the preview.
     const std::string &slide(int tag, int position, bool snap);
+    // ◆ on a slider: what it says of the notable value it went to (the
+    // edit's text is then explore()->text(tag)); empty where there is none.
+    std::string snapNearest(int tag, int position);
     // The student typed into an edit while the panel is open.
     void type(int tag, const std::string &text);
     // What "Отобразить" would draw now; empty until a slider or an edit moves.

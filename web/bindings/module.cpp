@@ -4,6 +4,9 @@
 #include "formlabels.h"
 #include "journal.h"
 #include "link.h"
+#include "linkparameters.h"
+#include "motionplayer.h"
+#include "viewdescription.h"
 #include "values.h"
 #include "webcase.h"
 #include "webtask.h"
@@ -81,6 +84,21 @@ double memoryBytes()
     return double(__builtin_wasm_memory_size(0)) * 65536;
 }
 
+std::string playRefusal(const std::string &play)
+{
+    return linkPlayRefusal(play).value_or("");
+}
+
+std::string ignoredText(val names)
+{
+    return linkIgnoredText(emscripten::vecFromJSArray<std::string>(names));
+}
+
+std::string playName(bool playing)
+{
+    return MotionPlayer::playName(playing);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(talvin)
@@ -105,6 +123,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("readout", &WebCase::readout)
         .function("journal", &WebCase::journal)
         .function("report", &WebCase::report)
+        .function("describeView", &WebCase::describeView)
 
         .function("caseClosed", &WebCase::caseClosed)
         .function("kept", &WebCase::kept)
@@ -118,6 +137,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("motionToggle", &WebCase::motionToggle)
         .function("motionPause", &WebCase::motionPause)
         .function("motionSeek", &WebCase::motionSeek)
+        .function("linkSeek", &WebCase::linkSeek)
         .function("motionSlider", &WebCase::motionSlider)
         .function("motionSpeed", &WebCase::motionSpeed)
         .function("motionChoose", &WebCase::motionChoose)
@@ -128,6 +148,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("exploreOpen", &WebCase::exploreOpen)
         .function("exploreSliders", &WebCase::exploreSliders)
         .function("exploreSlide", &WebCase::exploreSlide)
+        .function("exploreSnap", &WebCase::exploreSnap)
         .function("explorePositions", &WebCase::explorePositions)
         .function("exploreType", &WebCase::exploreType)
         .function("exploreEnd", &WebCase::exploreEnd)
@@ -143,6 +164,9 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("labMarkers", &WebCase::labMarkers);
     emscripten::function("labSizeRefusal", &labSizeRefusal);
     emscripten::function("plotCheck", &plotCheck);
+    emscripten::function("linkPlayRefusal", &playRefusal);
+    emscripten::function("linkIgnoredText", &ignoredText);
+    emscripten::function("playName", &playName);
     emscripten::function("memoryBytes", &memoryBytes);
     emscripten::function("caseMenusJson", &caseMenusJson);
     emscripten::function("journalHeads", &journalHeads);

@@ -47,6 +47,7 @@ void registerValues()
     value_object<NotableValueText>("NotableValueText")
         .field("name", &NotableValueText::name)
         .field("text", &NotableValueText::text)
+        .field("said", &NotableValueText::said)
         .field("position", &NotableValueText::position);
     value_object<FigureValue>("FigureValue")
         .field("view", &FigureValue::view)

@@ -56,7 +56,7 @@ struct SliderValue {
 };
 
 struct NotableValueText {
-    std::string name, text;
+    std::string name, text, said;
     int position = 0;
 };
 

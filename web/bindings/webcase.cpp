@@ -4,6 +4,7 @@
 #include "plotdata.h"
 #include "plotsvg.h"
 #include "reportcontent.h"
+#include "viewdescription.h"
 #include "values.h"
 #include "webtask.h"
 
@@ -62,6 +63,15 @@ val WebCase::readout(int view, int px, int py, int steps)
 val WebCase::journal()
 {
     return journalRuns(m_window->journal().runs(), openTask(number()));
+}
+
+val WebCase::describeView(int view)
+{
+    const ViewDescription d = ::describeView(*m_window, std::size_t(view));
+    val out = val::object();
+    out.set("name", d.name);
+    out.set("text", d.text);
+    return out;
 }
 
 val WebCase::report(const std::string &title, const std::string &date)

@@ -54,6 +54,8 @@ public:
     emscripten::val journal();
     // The printable report as the desktop's PDF holds it.
     emscripten::val report(const std::string &title, const std::string &date);
+    // A view in words, {name, text}, for its accessible name and description.
+    emscripten::val describeView(int view);
     // The window's data as the companion writes it.
     std::string json(const std::string &caption);
     // The CSV, or "" after the refusal's box when it is longer than a data
@@ -80,6 +82,9 @@ public:
     void motionToggle() { m_workspace->motionAct(MotionAct::Toggle); }
     void motionPause() { m_workspace->motionAct(MotionAct::Pause); }
     void motionSeek(double t) { m_workspace->seek(t); }
+    // A link's &t=: the cursor there, or the refusal's text when it is past
+    // the run (webmotion.cpp).
+    std::string linkSeek(double t, const std::string &typed);
     void motionSlider(int position) { m_workspace->seekSlider(position); }
     void motionSpeed(int index) { m_workspace->setSpeed(index); }
     void motionChoose(int index) { m_workspace->chooseRun(index); }
@@ -89,6 +94,8 @@ public:
     void exploreOpen(emscripten::val texts);
     emscripten::val exploreSliders();
     std::string exploreSlide(int tag, int position, bool snap) { return m_workspace->slide(tag, position, snap); }
+    // ◆: what it says of the value it went to, "" where there is none.
+    std::string exploreSnap(int tag, int position) { return m_workspace->snapNearest(tag, position); }
     emscripten::val explorePositions();
     void exploreType(int tag, const std::string &text) { m_workspace->type(tag, text); }
     // The panel closed: its preview ends, and the motion window shows its chosen run again.

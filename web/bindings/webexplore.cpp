@@ -33,7 +33,7 @@ val WebCase::exploreSliders()
         val slider(SliderValue{s.tag, s.label, s.steps, panel->position(s.tag), panel->text(s.tag)});
         std::vector<NotableValueText> notables;
         for (const NotableValue &n : s.notables)
-            notables.push_back({n.name, exactText(n.value), s.nearestPosition(n.value)});
+            notables.push_back({n.name, exactText(n.value), notableText(n), s.nearestPosition(n.value)});
         slider.set("notables", arrayOf(notables));
         out.call<void>("push", slider);
     }

@@ -3,6 +3,7 @@
 #include "webcase.h"
 
 #include "casetraits.h"
+#include "linkparameters.h"
 #include "motioncontroller.h"
 #include "motionframe.h"
 #include "timecursor.h"
@@ -40,6 +41,16 @@ val WebCase::motionInfo(bool lists)
         rates.push_back(FrequencySweep::rateText(i));
     out.set("rates", arrayOf(rates));
     return out;
+}
+
+std::string WebCase::linkSeek(double t, const std::string &typed)
+{
+    MotionController *motion = m_workspace->motion();
+    if (motion && motion->hasRun())
+        if (auto refusal = linkTimeRefusal(typed, t, motion->player().end()))
+            return *refusal;
+    m_workspace->seek(t);
+    return {};
 }
 
 // The picture at the player's time, as the companion's "frame" writes it.

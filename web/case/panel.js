@@ -146,6 +146,7 @@ export class CasePanel {
       const image = new ImageData(this.engine.viewWidth(i), this.engine.viewHeight(i));
       toRgba(this.engine.pixels(i), image.data);
       canvas.getContext('2d').putImageData(image, 0, 0);
+      this.overlays[i].describe();
     });
   }
 

@@ -2,7 +2,7 @@
 // (a crosshair and a tooltip), the motion window's time cursor, a press and
 // drag that moves that cursor, and the view's menu on a right click or a
 // long press.
-import { el } from '../dom.js';
+import { el, uniqueId } from '../dom.js';
 import { layerOver } from '../forms/layout.js';
 import { onLongPress } from '../input/touch.js';
 import { viewMenu } from '../tools/viewmenu.js';
@@ -20,7 +20,18 @@ export class ViewOverlay {
     this.overlay.after(this.tip);
     this.data = layerOver(canvas, 'overlay data');
     this.cursor = layerOver(canvas, 'overlay cursor');
+    // Named by its caption, its curves and world window told in words.
+    this.about = el('div', { className: 'visually-hidden', id: uniqueId('view-about') });
+    this.cursor.after(this.about);
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-describedby', this.about.id);
     this.listen();
+  }
+
+  describe() {
+    const { name, text } = this.panel.engine.describeView(this.index);
+    this.canvas.setAttribute('aria-label', name);
+    this.about.textContent = text;
   }
 
   showReadout(r) {

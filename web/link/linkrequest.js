@@ -15,5 +15,12 @@ export function linkRequest(params) {
     dump: params.get('dump') === 'json',
     at: at === null ? null : Number(at.trim().replace(',', '.')),
     play: params.get('play') === '1',
+    playText: params.get('play'),
+    atText: at === null ? null : at.trim(),
   };
+}
+
+// The parameters that act on a plot, given without one: nothing to act on.
+export function linkIgnored(params) {
+  return params.has('plot') ? [] : ['t', 'play', 'dump'].filter((name) => params.has(name));
 }

@@ -13,7 +13,7 @@ function stringList(args) {
 
 // request: as linkRequest gives it.
 export async function runLinkedPlot(request) {
-  const { args, dump, at, play } = request;
+  const { args, dump, at, play, playText, atText } = request;
   const list = stringList(args);
   const check = Talvin.plotCheck(list);
   list.delete();
@@ -27,9 +27,12 @@ export async function runLinkedPlot(request) {
     json = panel.engine.plot(rest, panel.title, (tag, text) => { panel.edits[tag].value = text; }, dump);
     rest.delete();
     panel.refresh();
+    const playRefusal = playText === null ? '' : Talvin.linkPlayRefusal(playText);
+    if (playRefusal) messageBox('Ошибка', playRefusal);
     if (at !== null || play) {
       const motion = showMotion(panel);
-      if (at !== null) panel.engine.motionSeek(at);
+      const seekRefusal = at === null ? '' : panel.engine.linkSeek(at, atText);
+      if (seekRefusal) messageBox('Ошибка', seekRefusal);
       if (play) panel.engine.motionToggle();
       motion.show();
     }

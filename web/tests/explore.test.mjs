@@ -195,15 +195,20 @@ test('sliders are captioned as their edits, and a finger never makes one jump', 
 test('the same values after closing and reopening the panel are previewed again', async () => {
   const { page, errors } = await web.open('?plot=' + encodeURIComponent('4 view'));
   await openExplore(page, 4);
-  const snap = '[data-explore="4"] input[data-tag="6"] ~ button';
-  await page.click(snap);
+  // b a step off its value, by the keyboard.
+  const nudge = async () => {
+    await page.focus('[data-explore="4"] input[data-tag="6"]');
+    await page.keyboard.press('ArrowRight');
+  };
+  await nudge();
   const first = await previewInk(page, 4);
   assert.ok(first.every((n) => n > 100), String(first));
 
   await page.click('[data-explore="4"] button.close');
   assert.deepEqual(await previewInk(page, 4), [0, 0]);
   await openExplore(page, 4);
-  await page.click(snap);
+  // The slider reopens at the nudged value: moved again onto that same position.
+  await page.$eval('[data-explore="4"] input[data-tag="6"]', (s) => s.dispatchEvent(new Event('input')));
   assert.deepEqual(await previewInk(page, 4), first);
   assert.deepEqual(errors, []);
   await page.close();
@@ -271,6 +276,36 @@ test('on a phone the motion window stays in sight with the sliders', async () =>
   // The sliders closed: the motion window leaves the stack again.
   await page.tap('[data-explore="5"] .close');
   assert.equal(await shown('[data-motion="5"] canvas.stage'), false);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// ◆ goes to the notable value nearest the slider however far it is, and
+// says which, to three significant digits, as its tip does.
+test('◆ far from every notable value goes to the nearest and says which', async () => {
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('4 view'));
+  await openExplore(page, 4);
+  const slider = '[data-explore="4"] input[data-tag="8"]';
+  await page.focus(slider);
+  await page.keyboard.press('Home');
+  const start = await page.$eval(slider, (s) => Number(s.value));
+  const edit = '[data-case="4"] input[data-tag="8"]';
+  const before = await page.$eval(edit, (e) => e.value);
+  await page.click(`${slider} ~ button`);
+  const after = await page.$eval(edit, (e) => e.value);
+  assert.notEqual(after, before);
+  assert.ok(await page.$eval(slider, (s) => Number(s.value)) > start + 15);
+  const note = await page.$eval('[data-explore="4"] .explore-note', (n) => n.textContent);
+  const said = /^Особое значение: (.+) ([=≈]) (\S+)$/.exec(note);
+  assert.ok(said, note);
+  const digits = (t) => t.replace(/^-?0*\.?0*/, '').replace(/e.*$/, '').replace('.', '').length;
+  assert.ok(digits(said[3]) <= 3, said[3]);
+  assert.ok(Math.abs(Number(said[3]) - Number(after)) <= 0.005 * Math.abs(Number(after)), `${said[3]} ~ ${after}`);
+  const tip = await page.$eval(`${slider} ~ button`, (b) => b.title);
+  for (const line of tip.split('\n')) {
+    const value = /[=≈] (\S+)$/.exec(line)?.[1];
+    assert.ok(value && digits(value) <= 3, line);
+  }
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { plotProgram, useSiteAndBrowser } from './support.mjs';
+import { pageOf, plotProgram, useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
 
@@ -129,7 +129,7 @@ export default async (...a) => {
   return module;
 };`;
   async function openWatched(query) {
-    const page = await web.browser.newPage();
+    const page = await pageOf(web.browser);
     await page.setViewport({ width: 1280, height: 900 });
     await page.setRequestInterception(true);
     page.on('request', (r) => {
@@ -166,6 +166,40 @@ export default async (...a) => {
     assert.deepEqual(await readBoxes(page), [['Ошибка', refusal]]);
     assert.deepEqual(JSON.parse(await page.$eval('#talvin-json', (p) => p.textContent)), { error: refusal });
     assert.equal(await blankViews(page, 1), false);
+    await page.close();
+  });
+});
+
+// A link's own parameters outside what they take are refused by name, and
+// those that need a plot say so when it is missing.
+describe('the link\'s own parameters', () => {
+  for (const [query, text] of [
+    [linkOf(['4', 'view'], '&t=1e308'), 'Ссылка: время «t=1e308» за концом построения, курсор не поставлен: время идёт от 0.0 до '],
+    [linkOf(['4', 'view'], '&play=2'), 'Ссылка: «play=2» не выполнено: play бывает 1 (пустить движение) или 0.'],
+    ['?t=5&play=1', 'Ссылка без plot= ничего не строит: параметры t, play не действуют.'],
+    ['?dump=json', 'Ссылка без plot= ничего не строит: параметр dump не действует.'],
+  ]) {
+    test(`says it: ${query}`, async () => {
+      const page = await web.browser.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      await page.goto(web.url + query);
+      await page.waitForFunction(() => document.body.dataset.ready);
+      const boxes = await readBoxes(page);
+      assert.equal(boxes.length, 1, JSON.stringify(boxes));
+      assert.equal(boxes[0][0], 'Ошибка');
+      assert.ok(boxes[0][1].startsWith(text), boxes[0][1]);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('a time past the run leaves the cursor where it was', async () => {
+    const page = await web.browser.newPage();
+    await page.goto(web.url + linkOf(['4', 'view'], '&t=1e308'));
+    await page.waitForFunction(() => document.body.dataset.ready);
+    await readBoxes(page);
+    assert.equal(await page.$eval('[data-motion="4"]', (w) => w.dataset.t), '0');
     await page.close();
   });
 });

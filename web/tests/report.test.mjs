@@ -57,8 +57,8 @@ describe('the printable report', () => {
         keyColours: Array.from(document.querySelectorAll('.key .swatch')).map((s) => getComputedStyle(s).backgroundColor),
         printsColours: getComputedStyle(document.body).printColorAdjust,
         heading: document.querySelector('h2').textContent,
-        runs: Array.from(document.querySelectorAll('td.run')).map((r) => r.textContent),
-        cells: Array.from(document.querySelectorAll('td')).map((c) => c.textContent),
+        runs: Array.from(document.querySelectorAll('.run')).map((r) => r.textContent),
+        cells: Array.from(document.querySelectorAll('td, th[scope="row"]')).map((c) => c.textContent),
       }));
       assert.deepEqual(shown.captions, captions);
       assert.deepEqual(shown.pictures, captions.map(() => true));

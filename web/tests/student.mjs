@@ -65,7 +65,7 @@ export async function runsOf(page, n) {
   const runs = await page.$$eval(`${journal} tr`, (trs) => {
     const out = [];
     for (const tr of trs) {
-      const run = tr.querySelector('td.run');
+      const run = tr.querySelector('.run');
       if (run) {
         const heading = run.textContent;
         const parameters = {};

@@ -1,7 +1,7 @@
 // What the browser tests share: the site served from build-web/site, Debian's
 // Chromium driven headless, the desktop companion for comparison.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve } from 'node:path';
@@ -17,25 +17,36 @@ const browserPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-  '.ui': 'application/xml; charset=utf-8',
+  '.ui': 'application/xml; charset=utf-8', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
 };
 
-// A static server of the site on a free port of 127.0.0.1.
-export async function serveSite() {
+// A static server of the site (or of a copy of it) on a free port of
+// 127.0.0.1; close() stops it, dropping open connections too.
+export async function serveSite(root = site) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = join(site, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(site)) { response.writeHead(403).end(); return; }
+    const file = join(root, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
     try {
       if (!statSync(file).isFile()) throw new Error('not a file');
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-      response.end(readFileSync(file));
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', Vary: 'Accept-Encoding' };
+      // The precompressed copy the browser takes, as the README's servers send it.
+      const accepted = String(request.headers['accept-encoding'] || '');
+      const packed = [['br', 'br'], ['gzip', 'gz']].find(([coding, suffix]) =>
+        accepted.includes(coding) && existsSync(`${file}.${suffix}`));
+      if (packed) headers['Content-Encoding'] = packed[0];
+      response.writeHead(200, headers);
+      response.end(readFileSync(packed ? `${file}.${packed[1]}` : file));
     } catch {
       response.writeHead(404).end();
     }
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => { server.close(); server.closeAllConnections(); },
+  };
 }
 
 export async function launchBrowser() {
@@ -46,9 +57,17 @@ export async function launchBrowser() {
   });
 }
 
+// A new page whose requests reach the server: the site's service worker
+// (tested on its own) neither serves them nor hides them from interception.
+export async function pageOf(browser) {
+  const page = await browser.newPage();
+  await page.setBypassServiceWorker(true);
+  return page;
+}
+
 // A page of the site with every console error and uncaught exception kept.
 export async function openPage(browser, url, query = '') {
-  const page = await browser.newPage();
+  const page = await pageOf(browser);
   await page.setViewport({ width: 1280, height: 900 });
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });

@@ -102,7 +102,7 @@ describe('a phone, by touch alone', () => {
     await longPress(page, graph.x + graph.width / 2, graph.y + graph.height / 2);
     await page.tap('.popup [data-item="Журнал построений…"]');
     await page.waitForSelector('[data-journal="5"]', { visible: true });
-    assert.equal((await page.$$('[data-journal="5"] td.run')).length, 1);
+    assert.equal((await page.$$('[data-journal="5"] .run')).length, 1);
     assert.deepEqual(errors, []);
     await page.close();
   });

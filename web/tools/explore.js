@@ -48,8 +48,10 @@ class ExploreWindow {
     this.client = client;
     this.rows = el('div', { className: 'explore-rows' });
     this.refusal = el('div', { className: 'explore-refusal', role: 'status' });
+    // What ◆ went to, said once.
+    this.note = el('div', { className: 'explore-note', role: 'status' });
     const show = el('button', { type: 'button', text: 'Отобразить', className: 'explore-display' });
-    client.append(this.rows, this.refusal, show);
+    client.append(this.rows, this.note, this.refusal, show);
     this.preview = new PreviewLayers(panel.views);
     show.addEventListener('click', () => this.display());
     win.addEventListener('keydown', (e) => {
@@ -111,6 +113,19 @@ class ExploreWindow {
     this.followMotion();
   }
 
+  // ◆: the notable value nearest the slider, however far, and which it is.
+  snap(tag) {
+    const row = this.sliders[tag];
+    const said = this.panel.engine.exploreSnap(tag, Number(row.input.value));
+    if (!said) return;
+    this.place();
+    const edit = this.panel.edits[tag];
+    if (edit) edit.value = row.value.textContent;
+    this.note.textContent = said;
+    this.paint();
+    this.followMotion();
+  }
+
   // Opened afresh from the edits' texts.
   open() {
     const panel = this.panel;
@@ -123,6 +138,7 @@ class ExploreWindow {
     }
     this.place();
     this.refusal.textContent = '';
+    this.note.textContent = '';
     // Every row whole: the caption, the sliders, the refusal and the button.
     this.win.style.height = `${this.win.firstChild.offsetHeight + this.client.scrollHeight + 12}px`;
   }
@@ -136,7 +152,7 @@ class ExploreWindow {
       input.addEventListener('input', (e) => this.slide(tag, Number(input.value), Boolean(e.shiftKey || this.shift), true));
       input.addEventListener('change', () => this.place());
       dragByTravel(input, (position) => this.slide(tag, position, false, true), () => this.place());
-      row.snap.addEventListener('click', () => this.slide(tag, Number(input.value), true));
+      row.snap.addEventListener('click', () => this.snap(tag));
       const edit = panel.edits[tag];
       if (edit) edit.addEventListener('input', () => {
         if (this.win.hidden) return;

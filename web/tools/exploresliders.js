@@ -50,7 +50,7 @@ export function placeSliders(sliders, engineSliders) {
     row.value.textContent = s.text;
     row.notables = s.notables;
     row.snap.disabled = s.notables.length === 0;
-    row.snap.title = s.notables.map((n) => `${n.name} = ${n.text}`).join('\n') || 'нет особых значений';
+    row.snap.title = s.notables.map((n) => n.said).join('\n') || 'нет особых значений';
     row.ticks.replaceChildren(...s.notables.map((n) => {
       const o = el('option');
       o.value = n.position;

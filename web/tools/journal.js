@@ -7,43 +7,62 @@ import { closeWindow, makeWindow, raise } from '../desk/windows.js';
 import { lastInput } from '../input/lastinput.js';
 
 // A run's rows under its heading, in the journal and the report alike: its
-// quantities, a note under its quantity across the row, case 5's tuning.
-export function appendRunRows(table, run) {
+// quantities, each named in a row header, a note under its quantity across
+// the row, case 5's tuning. 'body' is the run's own row group.
+export function appendRunRows(body, run) {
   for (const row of run.rows) {
-    const tr = table.insertRow();
-    row.forEach((cell) => { tr.insertCell().textContent = cell; });
+    const tr = body.insertRow();
+    row.forEach((cell, i) => {
+      const c = i === 0 && row.length > 1 ? tr.appendChild(body.ownerDocument.createElement('th')) : tr.insertCell();
+      if (c.tagName === 'TH') c.scope = 'row';
+      c.textContent = cell;
+    });
     if (row.length === 1) tr.cells[0].colSpan = 4;
   }
   if (run.tuning) {
-    const t = table.insertRow().insertCell();
+    const t = body.insertRow().insertCell();
     t.colSpan = 4;
     t.textContent = run.tuning;
   }
 }
 
+// A run's heading over its rows, as the header of its row group, with its
+// colour's swatch.
+export function appendRun(table, run, swatch) {
+  const body = table.createTBody();
+  const title = body.insertRow().appendChild(table.ownerDocument.createElement('th'));
+  title.colSpan = 4;
+  title.scope = 'rowgroup';
+  title.className = 'run';
+  title.append(swatch, run.heading);
+  return body;
+}
+
 function journalTable(panel) {
+  const runs = panel.engine.journal();
   const table = el('table', { className: 'journal' });
   // A measurement and its fit come first, as on the desktop.
-  for (const line of panel.engine.labLines()) {
-    const cell = table.insertRow().insertCell();
-    cell.colSpan = 4;
-    cell.textContent = line;
+  const lab = panel.engine.labLines();
+  if (lab.length) {
+    const body = table.createTBody();
+    for (const line of lab) {
+      const cell = body.insertRow().insertCell();
+      cell.colSpan = 4;
+      cell.textContent = line;
+    }
   }
-  const runs = panel.engine.journal();
   if (!runs.length) {
     table.insertRow().insertCell().textContent = Talvin.noRunsText();
     return table;
   }
+  table.createCaption().textContent = 'Таблица построений';
+  table.caption.className = 'visually-hidden';
   const head = table.createTHead().insertRow();
-  Talvin.journalHeads().forEach((h) => head.appendChild(el('th', { text: h })));
+  Talvin.journalHeads().forEach((h) => head.appendChild(el('th', { text: h, scope: 'col' })));
   for (const run of runs) {
-    const title = table.insertRow().insertCell();
-    title.colSpan = 4;
-    title.className = 'run';
     const swatch = el('span', { className: 'swatch' });
     swatch.style.background = run.colour;
-    title.append(swatch, run.heading);
-    appendRunRows(table, run);
+    appendRunRows(appendRun(table, run, swatch), run);
   }
   return table;
 }
@@ -57,7 +76,7 @@ export function showJournal(panel) {
     client.classList.add('journal-client');
     // The table scrolls: the keyboard reaches it, and Escape closes the window.
     client.tabIndex = 0;
-    client.setAttribute('role', 'group');
+    client.setAttribute('role', 'region');
     client.setAttribute('aria-label', 'Таблица построений');
     setFirstFocus(win, client);
     panel.journalWindow = { win, fill: () => client.replaceChildren(journalTable(panel)) };

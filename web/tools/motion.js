@@ -30,13 +30,22 @@ function buildMotion(panel) {
   client.classList.add('motion-client');
   const c = controlsIn(client);
   setFirstFocus(win, c.stage);
+  // The stage's size as the layout last gave it: a frame writes the texts and
+  // paints, and never reads the layout back.
+  const size = { w: 0, h: 0 };
+  new ResizeObserver(([entry]) => {
+    size.w = entry.contentRect.width;
+    size.h = entry.contentRect.height;
+    const frame = JSON.parse(engine.motionFrame());
+    if (frame) paintStage(c.stage, frame, size);
+  }).observe(c.stage);
   let frameAt = null;
   const paint = () => {
     const info = engine.motionInfo(false);
     if (!info) return;
     paintControls(c, info, panel.number);
     win.dataset.omega = String(info.omega);
-    paintStage(c.stage, JSON.parse(engine.motionFrame()));
+    paintStage(c.stage, JSON.parse(engine.motionFrame()), size);
     panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i)));
     win.dataset.t = String(info.t);
     win.dataset.playing = info.playing ? '1' : '';

@@ -7,8 +7,11 @@ import { Talvin } from '../engine.js';
 export function paintControls(c, info, number) {
   c.time.textContent = info.text;
   c.play.textContent = info.playing ? '❚❚' : '▶';
+  c.play.setAttribute('aria-label', Talvin.playName(info.playing));
+  c.play.setAttribute('aria-pressed', String(info.playing));
   c.slider.max = String(info.sliderMax);
   c.slider.value = String(info.sliderPos);
+  c.slider.setAttribute('aria-valuetext', info.text);
   c.speed.selectedIndex = info.speed;
   for (const e of [c.play, c.runs, c.rewind]) e.disabled = !info.hasRun;
   c.slider.disabled = !info.hasRun || info.sweeping;
@@ -20,10 +23,11 @@ export function paintControls(c, info, number) {
   c.sweepText.textContent = info.sweepText;
 }
 
-// The setup at the player's time, on the stage's light yellow, in device pixels.
-export function paintStage(stage, frame) {
+// The setup at the player's time, on the stage's light yellow, in device
+// pixels; size: the stage's CSS size as last observed, never read in a frame.
+export function paintStage(stage, frame, size) {
   const ratio = window.devicePixelRatio || 1;
-  const w = stage.clientWidth, h = stage.clientHeight;
+  const { w, h } = size;
   if (stage.width !== Math.round(w * ratio) || stage.height !== Math.round(h * ratio)) {
     stage.width = Math.round(w * ratio);
     stage.height = Math.round(h * ratio);

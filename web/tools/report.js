@@ -6,7 +6,7 @@ import { el } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { messageBox } from '../desk/messagebox.js';
 import { enlarged } from './export.js';
-import { appendRunRows } from './journal.js';
+import { appendRun, appendRunRows } from './journal.js';
 import { reportDate } from './reportdate.js';
 
 const Style = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 18mm;
@@ -16,7 +16,7 @@ const Style = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 
     figcaption { font-weight: bold } figure img { image-rendering: pixelated; width: 100% }
     .key { display: flex; flex-wrap: wrap; gap: 2px 16px; margin: 4px 0 }
     table { border-collapse: collapse; width: 100%; font-size: inherit }
-    th, td { text-align: left; vertical-align: top; padding: 1px 6px }
+    th, td { text-align: left; vertical-align: top; padding: 1px 6px } tbody th[scope="row"] { font-weight: normal }
     .run { padding-top: 8px } .swatch { display: inline-block; width: 10px; height: 10px; margin-right: 6px }
     @page { size: A4; margin: 0 } @media print { button { display: none } }
     @media screen and (max-width: 600px) { body { margin: 4mm } .figures { flex-direction: column } }`;
@@ -30,6 +30,7 @@ export function openReport(panel) {
   const content = panel.engine.report(panel.title, reportDate(new Date()));
   const doc = report.document;
   doc.title = content.title;
+  doc.documentElement.lang = 'ru';
   doc.head.appendChild(el('style', { text: Style }, doc));
   const make = (tag, text, className) => el(tag, { text, className }, doc);
   const swatch = (colour) => {
@@ -39,7 +40,10 @@ export function openReport(panel) {
   };
   const print = make('button', 'Печать');
   print.onclick = () => report.print();
-  doc.body.append(make('h1', content.title), make('p', content.subtitle), print);
+  const header = make('header');
+  header.append(make('h1', content.title), make('p', content.subtitle), print);
+  const main = make('main');
+  doc.body.append(header, main);
   const figures = make('div', undefined, 'figures');
   for (const f of content.figures) {
     const figure = make('figure');
@@ -55,19 +59,19 @@ export function openReport(panel) {
     entry.append(swatch(k.colour), k.text);
     key.appendChild(entry);
   }
-  doc.body.append(figures, key, make('h2', content.runsHeading));
+  main.append(figures, key, make('h2', content.runsHeading));
   if (!content.runs.length) return;
   const table = make('table', undefined, 'journal');
   for (const run of content.runs) {
-    const title = table.insertRow().insertCell();
-    title.colSpan = 4;
-    title.className = 'run';
-    title.append(swatch(run.colour), run.heading);
+    const body = appendRun(table, run, swatch(run.colour));
     if (run.rows.length) {
-      const head = table.insertRow();
-      Talvin.journalHeads().forEach((h) => head.appendChild(make('th', h)));
+      const head = body.insertRow();
+      Talvin.journalHeads().forEach((h) => {
+        const th = head.appendChild(make('th', h));
+        th.scope = 'col';
+      });
     }
-    appendRunRows(table, run);
+    appendRunRows(body, run);
   }
-  doc.body.appendChild(table);
+  main.appendChild(table);
 }

@@ -387,6 +387,24 @@ private slots:
         const double tuned = f.edit(om)->text().toDouble();
         QVERIFY2(tuned == 1.0 || std::fabs(tuned - std::sqrt(0.41234 / 0.4)) < 1e-15, qPrintable(f.edit(om)->text()));
     }
+
+    // ◆ at the far end of om goes to the nearest notable value all the same,
+    // and the panel says which; the tip names each to three digits.
+    void snapFromFarSaysWhich()
+    {
+        CaseFixture<Child4Window> f;
+        ExploreWindow *explore = openExplore(f.w);
+        QVERIFY(explore);
+        const int om = Tagom;
+        explore->slideTo(om, explore->sliderOf(om)->maximum());
+        explore->snapButtonOf(om)->click();
+        QCOMPARE(f.edit(om)->text(), QStringLiteral("1"));
+        QVERIFY2(explore->noteLabel()->text().startsWith(QStringLiteral("Особое значение: ")),
+                 qPrintable(explore->noteLabel()->text()));
+        QVERIFY2(explore->noteLabel()->text().endsWith(QStringLiteral(" = 1")), qPrintable(explore->noteLabel()->text()));
+        QVERIFY2(explore->snapButtonOf(om)->toolTip().contains(QStringLiteral("≈ 0.935")),
+                 qPrintable(explore->snapButtonOf(om)->toolTip()));
+    }
 };
 
 QTEST_MAIN(TestExploreWindow)

@@ -306,6 +306,42 @@ private slots:
         QCOMPARE(p4.preview().refusal, Messages::Overdamped);
     }
 
+    // ◆ goes to the nearest notable value from anywhere on the slider, and
+    // names it to three significant digits.
+    void snapNearestFromAnywhere()
+    {
+        auto w4 = createCaseWindow(4);
+        ExplorePanel p4(*w4);
+        // A snap rebuilds the sliders: their names are taken first.
+        const std::vector<NotableValue> notables = p4.slider(Tagom)->notables;
+        QCOMPARE(p4.snapNearest(Tagom, 0), std::string("Особое значение: ") + notables[0].name + " ≈ 0.935");
+        QCOMPARE(p4.text(Tagom), exactText(std::sqrt(1 - 2 * 0.25 * 0.25)));
+        QCOMPARE(p4.snapNearest(Tagom, p4.slider(Tagom)->steps), std::string("Особое значение: ") + notables[1].name + " = 1");
+        QCOMPARE(p4.text(Tagom), std::string("1"));
+        // A slider without notable values says nothing and stays.
+        const std::string x0 = p4.text(Tagx0);
+        QVERIFY(p4.slider(Tagx0)->notables.empty());
+        QCOMPARE(p4.snapNearest(Tagx0, 0), std::string());
+        QCOMPARE(p4.text(Tagx0), x0);
+    }
+
+    void notableTextHasThreeDigits_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("rounded") << 0.7905694150420949 << QStringLiteral("a ≈ 0.791");
+        QTest::addRow("whole") << 2.0 << QStringLiteral("a = 2");
+        QTest::addRow("three digits exactly") << 0.125 << QStringLiteral("a = 0.125");
+        QTest::addRow("small") << 0.000123456 << QStringLiteral("a ≈ 0.000123");
+    }
+
+    void notableTextHasThreeDigits()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(notableText({"a", value})), text);
+    }
+
     void companionAddsThePreviewAndNothingElse_data()
     {
         QTest::addColumn<QStringList>("plain");

@@ -1,7 +1,7 @@
 // What a link asks of the page.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { linkRequest } from '../../link/linkrequest.js';
+import { linkIgnored, linkRequest } from '../../link/linkrequest.js';
 
 const ask = (query) => linkRequest(new URLSearchParams(query));
 
@@ -10,9 +10,17 @@ test('no plot, no request', () => {
   assert.equal(ask('t=3&play=1'), null);
 });
 
+test('without a plot its own parameters are named as doing nothing', () => {
+  const ignored = (query) => linkIgnored(new URLSearchParams(query));
+  assert.deepEqual(ignored('t=5&play=1'), ['t', 'play']);
+  assert.deepEqual(ignored('dump=json&task=1'), ['dump']);
+  assert.deepEqual(ignored('plot=1&t=5&play=1'), []);
+  assert.deepEqual(ignored(''), []);
+});
+
 test('the arguments split on spaces, empty ones dropped', () => {
   assert.deepEqual(ask('plot=' + encodeURIComponent('2  view b=0.3 view ')),
-    { args: ['2', 'view', 'b=0.3', 'view'], dump: false, at: null, play: false });
+    { args: ['2', 'view', 'b=0.3', 'view'], dump: false, at: null, play: false, playText: null, atText: null });
 });
 
 test('&t= becomes the companion\'s --frame, read with a decimal comma too; &dump=json and &play=1', () => {
