@@ -4,6 +4,7 @@
 // its landmarks.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { openReport } from './student.mjs';
 import { useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
@@ -75,13 +76,7 @@ test('the journal is a table with column, run and row headers', async () => {
 
 test('the printable report is in Russian, with a header and a main landmark', async () => {
   const { page, errors } = await web.open('?plot=' + encodeURIComponent('1 view'));
-  const box = await (await page.$('[data-case="1"] canvas.graph')).boundingBox();
-  await page.mouse.click(box.x + 60, box.y + 60, { button: 'right' });
-  await page.waitForSelector('.popup [data-item="Отчёт…"]');
-  const opened = web.browser.waitForTarget((t) => t.opener() === page.target());
-  await page.click('.popup [data-item="Отчёт…"]');
-  const report = await (await opened).page();
-  await report.waitForSelector('h2');
+  const report = await openReport(web.browser, page, 1);
   const shape = await report.evaluate(() => ({
     lang: document.documentElement.lang,
     title: document.querySelector('header h1')?.textContent,

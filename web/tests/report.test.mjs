@@ -7,6 +7,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
+import { openReport } from './student.mjs';
 import { plotProgram, useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
@@ -26,18 +27,6 @@ function desktopReportText(args) {
   }
 }
 
-// Opens "Отчёт…" from the menu of the window's first view, as a student does.
-async function openReport(page, number) {
-  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
-  await page.mouse.click(box.x + 60, box.y + 60, { button: 'right' });
-  await page.waitForSelector('.popup [data-item="Отчёт…"]');
-  const opened = web.browser.waitForTarget((t) => t.opener() === page.target());
-  await page.click('.popup [data-item="Отчёт…"]');
-  const report = await (await opened).page();
-  await report.waitForSelector('h2');
-  return report;
-}
-
 describe('the printable report', () => {
   const cases = [
     { args: ['3', 'view', 'F=0.5', 'view'], captions: ['x(t)', '|B(ω)|'],
@@ -49,7 +38,7 @@ describe('the printable report', () => {
   for (const { args, captions, key } of cases) {
     test(`case ${args[0]}: the views' captions and the colour key, as in the desktop's`, async () => {
       const { page, errors } = await web.open('?plot=' + encodeURIComponent(args.join(' ')));
-      const report = await openReport(page, Number(args[0]));
+      const report = await openReport(web.browser, page, Number(args[0]));
       const shown = await report.evaluate(() => ({
         captions: Array.from(document.querySelectorAll('figure figcaption')).map((c) => c.textContent),
         pictures: Array.from(document.querySelectorAll('figure img')).map((i) => i.naturalWidth > 0 && i.complete),

@@ -119,3 +119,16 @@ export const Captions = [
   'Периодически возмущаемый затухающий осциллятор',
   'Линейный резонансный динамический демпфер',
 ];
+
+// Opens "Отчёт…" from the menu of a case window's first view, as a student
+// does: the report's own tab, once its first heading is there.
+export async function openReport(browser, page, number) {
+  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
+  await page.mouse.click(box.x + 60, box.y + 60, { button: 'right' });
+  await page.waitForSelector('.popup [data-item="Отчёт…"]');
+  const opened = browser.waitForTarget((t) => t.opener() === page.target());
+  await page.click('.popup [data-item="Отчёт…"]');
+  const report = await (await opened).page();
+  await report.waitForSelector('h2');
+  return report;
+}

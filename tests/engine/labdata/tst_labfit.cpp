@@ -9,6 +9,7 @@
 #include "oscillationestimate.h"
 #include "oscillationfit.h"
 #include "responsefit.h"
+#include "samplefile.h"
 
 #include <QFile>
 #include <QTest>
@@ -18,14 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-std::string sample(const QString &name)
-{
-    QFile file(QStringLiteral(TALVIN_SOURCE_DIR "/docs/samples/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no sample %s", qPrintable(name));
-    return file.readAll().toStdString();
-}
 
 // x(t) or x''(t) of M x'' + b x' + K x = 0, written out independently of the engine.
 double motion(double t, double M, double K, double b, double x0, double v0, int order)

@@ -11,6 +11,7 @@
 #include "labtable.h"
 #include "oscillationfit.h"
 #include "plotdata.h"
+#include "samplefile.h"
 
 #include <QFile>
 
@@ -20,14 +21,6 @@
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
-
-std::string sample(const char *name)
-{
-    QFile file(QStringLiteral(TALVIN_SOURCE_DIR "/docs/samples/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no sample %s", name);
-    return file.readAll().toStdString();
-}
 
 LabTable tableOf(const std::string &text, const ReadChoice &choice = {})
 {

@@ -7,19 +7,12 @@
 #include "labmessages.h"
 #include "numbertext.h"
 #include "parametertags.h"
+#include "samplefile.h"
 
 #include <QFile>
 #include <QTest>
 
 namespace {
-
-std::string sample(const char *name)
-{
-    QFile file(QStringLiteral(TALVIN_SOURCE_DIR "/docs/samples/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no sample %s", name);
-    return file.readAll().toStdString();
-}
 
 struct Case2 {
     RecordingSink messages;
