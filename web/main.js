@@ -9,6 +9,7 @@ import { openMain } from './desk/mainwindow.js';
 import { closeMenus } from './desk/menus.js';
 import { messageBox, setUpBoxes } from './desk/messagebox.js';
 import { setUpNarrowScreens } from './desk/narrow.js';
+import { setUpTiles } from './desk/tiles.js';
 import { setUpWindowList } from './desk/windowlist.js';
 import { raise } from './desk/windows.js';
 import { setUpKeyboard, setUpReadoutKeys } from './input/keyboard.js';
@@ -40,6 +41,7 @@ async function main() {
 setUpFocus();
 setUpKeyboard();
 setUpNarrowScreens();
+setUpTiles();
 trackInput();
 setUpReadoutKeys();
 main().catch((e) => {

@@ -19,18 +19,31 @@ function spread(start, length, n) {
   return Array.from({ length: n }, (_, i) => [start + i * size, i === n - 1 ? length - i * size : size]);
 }
 
+// Tiles a case window's open motion and slider windows.
 export function tileTools(panel) {
-  if (!matchMedia(Tiled).matches || panel.win.hidden) return;
-  const tools = [panel.motionWindow, panel.exploreWindow].filter((t) => t && !t.win.hidden).map((t) => t.win);
+  tile(panel.win);
+}
+
+function tile(caseWindow) {
+  if (!matchMedia(Tiled).matches || caseWindow.hidden) return;
+  const n = caseWindow.dataset.case;
+  const tools = Array.from(document.querySelectorAll(`#desk > .window:is([data-motion="${n}"], [data-explore="${n}"]):not([hidden])`));
   if (!tools.length) return;
+  // Old tiles wider than a narrowed screen would widen the page, and with it
+  // a phone's or a tablet's layout viewport: measured without them.
+  tools.forEach((t) => { t.style.width = '0px'; });
   const list = document.querySelector('.window-list');
   const screen = { width: document.documentElement.clientWidth, height: innerHeight - (list ? list.offsetHeight : 0) };
-  const c = panel.win;
-  const bottom = c.offsetTop + c.offsetHeight, right = c.offsetLeft + c.offsetWidth;
+  const bottom = caseWindow.offsetTop + caseWindow.offsetHeight, right = caseWindow.offsetLeft + caseWindow.offsetWidth;
   const below = screen.height - bottom, beside = screen.width - right;
   if (below >= Smallest && below * screen.width >= beside * screen.height) {
     spread(0, screen.width, tools.length).forEach(([x, w], i) => setBox(tools[i], x, bottom, w, below));
   } else if (beside >= Smallest) {
     spread(0, screen.height, tools.length).forEach(([y, h], i) => setBox(tools[i], right, y, beside, h));
   }
+}
+
+// A turned tablet tiles again for its new shape.
+export function setUpTiles() {
+  addEventListener('resize', () => document.querySelectorAll('#desk > .window[data-case]').forEach(tile));
 }

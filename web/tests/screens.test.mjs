@@ -115,26 +115,37 @@ describe('a phone', () => {
   });
 });
 
+// Case 5's window and its two tool windows on the screen above the window
+// list, over no other; the tool windows filling its width down to the list.
+async function checkTiles(page, width) {
+  const boxes = await page.$$eval('[data-case="5"], [data-motion="5"], [data-explore="5"]', (ws) =>
+    ws.map((w) => { const r = w.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; }));
+  const list = { t: await page.evaluate(() => document.querySelector('.window-list')?.getBoundingClientRect().top ?? innerHeight) };
+  const overlap = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+  for (const [i, a] of boxes.entries()) {
+    assert.ok(a.l >= 0 && a.t >= 0 && a.r <= width && a.b <= list.t, `window ${i}: ${JSON.stringify(a)}`);
+    for (const b of boxes.slice(i + 1)) assert.equal(overlap(a, b), false, `${JSON.stringify(a)} over ${JSON.stringify(b)}`);
+  }
+  const [, motion, explore] = boxes;
+  assert.equal(Math.min(motion.l, explore.l), 0);
+  assert.equal(Math.max(motion.r, explore.r), width);
+  assert.equal(Math.max(motion.b, explore.b), list.t);
+}
+
 describe('a tablet', () => {
-  test('the motion and slider windows tile the screen under the case window, over nothing', async () => {
+  test('the motion and slider windows tile the screen under the case window, over nothing, also after a resize', async () => {
     const { page, errors } = await openTouchPage(web.browser, web.url, Tablet, Case5);
     await openTool(page, 'Движение…', '[data-motion="5"]');
     await openTool(page, 'Исследовать…', '[data-explore="5"]');
-    const boxes = await page.$$eval('[data-case="5"], [data-motion="5"], [data-explore="5"]', (ws) =>
-      ws.map((w) => { const r = w.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; }));
-    const list = { t: await page.evaluate(() => document.querySelector('.window-list')?.getBoundingClientRect().top ?? innerHeight) };
-    const overlap = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
-    for (const [i, a] of boxes.entries()) {
-      assert.ok(a.l >= 0 && a.t >= 0 && a.r <= Tablet.width && a.b <= list.t, `window ${i}: ${JSON.stringify(a)}`);
-      for (const b of boxes.slice(i + 1)) assert.equal(overlap(a, b), false, `${JSON.stringify(a)} over ${JSON.stringify(b)}`);
-    }
-    // Together the tool windows fill the screen's width down to the window list.
-    const [, motion, explore] = boxes;
-    assert.equal(Math.min(motion.l, explore.l), 0);
-    assert.equal(Math.max(motion.r, explore.r), Tablet.width);
-    assert.equal(Math.max(motion.b, explore.b), list.t);
+    await checkTiles(page, Tablet.width);
     assert.deepEqual(await graphsInSight(page), [true]);
     assert.deepEqual(await smallTargets(page), []);
+    // A smaller tablet's window: the tiles follow.
+    await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => innerWidth === 768);
+    // The resize event comes with the next frame.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await checkTiles(page, 768);
     assert.deepEqual(errors, []);
     await page.close();
   });
