@@ -1,9 +1,10 @@
 // Case 5 on a phone and a tablet, by taps, long presses and drags: on the
 // phone the graphs stay in sight while the setup plays and while a slider
 // moves, under a menu line that never scrolls away; on the tablet the motion
-// and slider windows tile the free screen beside the case window; on both,
-// the controls a finger takes are at least 44 pixels each way, and a long
-// press on a view opens its menu without moving the time cursor.
+// and slider windows tile the free screen beside the case window, whose
+// edits are a fingertip tall; on both, the tool windows' controls are at
+// least 44 pixels each way, and a long press on a view opens its menu
+// without moving the time cursor.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
@@ -52,9 +53,10 @@ const menuInSight = (page) => page.$eval('[data-main] [data-menu="Случай"]
 const motionTime = (page) => page.$eval('[data-motion="5"]', (w) => Number(w.dataset.t));
 
 // The edits, buttons and selects of the tool windows and the window list
-// smaller than a fingertip (44 CSS pixels) either way.
-const smallTargets = (page) => page.$$eval(
-  '.window:is([data-motion], [data-explore]) :is(button, select, input:not([type="range"])), .window-list button',
+// (and with forms, of the case windows) smaller than a fingertip (44 CSS
+// pixels) either way.
+const smallTargets = (page, { forms = false } = {}) => page.$$eval(
+  `.window:is([data-motion], [data-explore]${forms ? ', [data-case]' : ''}) :is(button, select, input:not([type="range"])), .window-list button`,
   (els) => els.filter((e) => e.getClientRects().length).map((e) => ({ e, r: e.getBoundingClientRect() }))
     .filter(({ r }) => r.width < 44 || r.height < 44)
     .map(({ e, r }) => `${e.className || e.tagName} "${e.textContent.slice(0, 12)}": ${r.width}×${r.height}`));
@@ -139,7 +141,7 @@ describe('a tablet', () => {
     await openTool(page, 'Исследовать…', '[data-explore="5"]');
     await checkTiles(page, Tablet.width);
     assert.deepEqual(await graphsInSight(page), [true]);
-    assert.deepEqual(await smallTargets(page), []);
+    assert.deepEqual(await smallTargets(page, { forms: true }), []);
     // A smaller tablet's window: the tiles follow.
     await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await page.waitForFunction(() => innerWidth === 768);
