@@ -9,6 +9,9 @@ import { openMain } from './desk/mainwindow.js';
 import { closeMenus } from './desk/menus.js';
 import { messageBox, setUpBoxes } from './desk/messagebox.js';
 import { setUpNarrowScreens } from './desk/narrow.js';
+import { setUpTiles } from './desk/tiles.js';
+import { setUpWindowList } from './desk/windowlist.js';
+import { raise } from './desk/windows.js';
 import { setUpKeyboard, setUpReadoutKeys } from './input/keyboard.js';
 import { trackInput } from './input/lastinput.js';
 import { linkIgnored, linkRequest } from './link/linkrequest.js';
@@ -20,6 +23,7 @@ async function main() {
   setUpBoxes();
   await loadEngine();
   addEventListener('mousedown', (e) => { if (!e.target.closest('.menubar, .popup')) closeMenus(); });
+  setUpWindowList(raise);
   await openMain();
   const params = new URLSearchParams(location.search);
   const request = linkRequest(params);
@@ -37,6 +41,7 @@ async function main() {
 setUpFocus();
 setUpKeyboard();
 setUpNarrowScreens();
+setUpTiles();
 trackInput();
 setUpReadoutKeys();
 main().catch((e) => {

@@ -8,10 +8,13 @@ import { afterBoxes, messageBox } from '../desk/messagebox.js';
 import { closeWindow, makeWindow, raise } from '../desk/windows.js';
 import { editCaptions, labelEdits } from '../forms/captions.js';
 import { layOut } from '../forms/layout.js';
+import { formForTouch } from '../forms/touchrows.js';
 import { caseMenus } from './menus.js';
 import { toRgba } from './pixels.js';
 import { ViewOverlay } from './views.js';
 import { acceptDrops } from '../tools/labdata.js';
+
+const FingertipForms = '(pointer: coarse) and (min-width: 600px)';
 
 export class CasePanel {
   constructor(number, form) {
@@ -24,10 +27,12 @@ export class CasePanel {
       if (e.items) bind(e.items);
     });
     bind(menus);
-    const { win, client } = makeWindow(form, { menus, onClose: () => this.close() });
+    // A tablet's finger gets edits it can hit; a phone shows the form scaled to its width.
+    const placed = matchMedia(FingertipForms).matches ? formForTouch(form) : form;
+    const { win, client } = makeWindow(placed, { menus, onClose: () => this.close() });
     win.dataset.case = number;
     this.win = win;
-    this.widgets = layOut(form, client);
+    this.widgets = layOut(placed, client);
     this.captions = editCaptions(form, this.widgets);
     labelEdits(this.captions);
     this.edits = {};

@@ -4,7 +4,7 @@
 // long press.
 import { el, uniqueId } from '../dom.js';
 import { layerOver } from '../forms/layout.js';
-import { onLongPress } from '../input/touch.js';
+import { TouchSlop, onLongPress } from '../input/touch.js';
 import { viewMenu } from '../tools/viewmenu.js';
 import { paintScene } from '../tools/scene.js';
 import { paintReadout } from './overlays.js';
@@ -79,10 +79,26 @@ export class ViewOverlay {
       panel.motionWindow.show();
       return true;
     };
+    // A finger moves the cursor when it lifts (a tap) or once it travels (a
+    // drag); a finger that rests is a long press for the menu and moves nothing.
+    let press = null;
     canvas.addEventListener('pointerdown', (e) => {
-      if (e.button === 0 && drag(e)) canvas.setPointerCapture(e.pointerId);
+      if (e.button !== 0) return;
+      if (e.pointerType !== 'mouse') press = { id: e.pointerId, x: e.clientX, y: e.clientY, travels: false };
+      else if (drag(e)) canvas.setPointerCapture(e.pointerId);
     });
-    canvas.addEventListener('pointermove', (e) => { if (e.buttons & 1) drag(e); });
+    canvas.addEventListener('pointermove', (e) => {
+      if (!(e.buttons & 1)) return;
+      if (e.pointerType === 'mouse') return void drag(e);
+      if (!press || press.id !== e.pointerId) return;
+      press.travels ||= Math.hypot(e.clientX - press.x, e.clientY - press.y) > TouchSlop;
+      if (press.travels) drag(e);
+    });
+    canvas.addEventListener('pointerup', (e) => {
+      if (press && press.id === e.pointerId && !press.travels) drag(e);
+      press = null;
+    });
+    canvas.addEventListener('pointercancel', () => { press = null; });
     canvas.addEventListener('mousemove', (e) => { panel.hovered = this; this.readout(e.offsetX, e.offsetY, 0); });
     canvas.addEventListener('mouseleave', () => { panel.hovered = null; this.hideReadout(); });
     canvas.addEventListener('contextmenu', (e) => {
@@ -91,6 +107,7 @@ export class ViewOverlay {
       viewMenu(panel, index, e.clientX, e.clientY);
     });
     onLongPress(canvas, (x, y) => {
+      press = null;
       this.hideReadout();
       viewMenu(panel, index, x, y);
     });

@@ -72,11 +72,23 @@ export function closeWindow(win) {
 }
 
 // On a narrow screen only the front window stands under the main window's
-// menu line: it is marked here.
+// menu line, with its kin: a case window and its motion and slider windows
+// stand together, so the graphs stay in sight while the setup moves. They
+// are marked here, and the body says when a case window has a tool open.
 function showFront() {
   const front = windowsInFront().find((w) => !w.dataset.main);
-  document.querySelectorAll('#desk > .window.front').forEach((w) => { if (w !== front) w.classList.remove('front'); });
-  if (front) front.classList.add('front');
+  const shown = front ? kinOf(front) : [];
+  document.querySelectorAll('#desk > .window.front').forEach((w) => { if (!shown.includes(w)) w.classList.remove('front'); });
+  shown.forEach((w) => w.classList.add('front'));
+  document.body.classList.toggle('beside', shown.length > 1);
+}
+
+// A case window's open motion and slider windows with it, or the window alone.
+function kinOf(win) {
+  const number = win.dataset.case || win.dataset.motion || win.dataset.explore;
+  if (!number) return [win];
+  const kin = document.querySelectorAll(`#desk > .window:is([data-case="${number}"], [data-motion="${number}"], [data-explore="${number}"]):not([hidden])`);
+  return Array.from(kin);
 }
 
 // A caption drags its window, with a mouse, a pen or a finger; on a narrow

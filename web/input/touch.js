@@ -1,7 +1,9 @@
 // The page by touch: a finger drags a slider by as far as it travels, and a
 // long press opens a view's menu.
 
-const LongPress = { ms: 500, slop: 10 };
+// How far a resting finger may wander, in CSS pixels.
+export const TouchSlop = 10;
+const LongPress = { ms: 500, slop: TouchSlop };
 
 // A finger on a range input moves its value by as far as the finger travels,
 // never to where it lands: on a phone a slider spanning decades would jump

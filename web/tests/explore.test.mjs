@@ -261,6 +261,13 @@ test('on a phone the motion window stays in sight with the sliders', async () =>
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     return page.$eval('[data-motion="5"] canvas.stage', (c) => c.toDataURL());
   };
+  // Half-way through the run the setup stands where the motion has taken it,
+  // which a new frequency changes: on a phone's short stage the picture at
+  // t = 0 is the same for every frequency.
+  await page.$eval('[data-motion="5"] .motion-slider', (s) => {
+    s.value = String(Math.round(Number(s.max) / 2));
+    s.dispatchEvent(new Event('input', { bubbles: true }));
+  });
   const before = await stage();
   // The setup is drawn: the stage is not its bare background.
   const drawn = await page.$eval('[data-motion="5"] canvas.stage', (c) => c.width > 0 && Array.from(
@@ -273,9 +280,11 @@ test('on a phone the motion window stays in sight with the sliders', async () =>
   for (let i = 1; i <= 6; ++i) await page.touchscreen.touchMove(at.x + 4 * i, at.y);
   await page.touchscreen.touchEnd();
   assert.ok(await stage() !== before, 'the setup follows the finger');
-  // The sliders closed: the motion window leaves the stack again.
+  // The sliders closed: the motion window stays beside its case window.
   await page.tap('[data-explore="5"] .close');
-  assert.equal(await shown('[data-motion="5"] canvas.stage'), false);
+  assert.equal(await shown('[data-explore="5"]'), false);
+  assert.equal(await shown('[data-case="5"] canvas.graph'), true);
+  assert.equal(await shown('[data-motion="5"] canvas.stage'), true);
   assert.deepEqual(errors, []);
   await page.close();
 });

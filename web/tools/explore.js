@@ -6,6 +6,7 @@
 import { el } from '../dom.js';
 import { focusWindow, setFirstFocus } from '../desk/focus.js';
 import { afterBoxes } from '../desk/messagebox.js';
+import { tileTools } from '../desk/tiles.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { caseMenus } from '../case/menus.js';
 import { displayEntry } from '../case/menuentries.js';
@@ -19,15 +20,8 @@ export function showExplore(panel) {
   const ex = panel.exploreWindow;
   ex.open();
   ex.win.hidden = false;
-  // On a narrow screen the case window, and its motion window when open,
-  // stay in sight above the sliders.
-  panel.win.classList.add('explored');
-  if (panel.motionWindow && !panel.motionWindow.win.hidden) {
-    panel.motionWindow.win.classList.add('explored');
-    // Hidden until now on a narrow screen, its stage is painted at its size.
-    panel.motionWindow.show();
-  }
   raise(ex.win);
+  tileTools(panel);
   // Opened, it takes the focus in its first slider, also from the keyboard.
   focusWindow(ex.win);
 }
@@ -63,9 +57,8 @@ class ExploreWindow {
     this.preview.clear();
     this.panel.engine.exploreEnd();
     this.repaintMotion();
-    this.panel.win.classList.remove('explored');
-    this.panel.motionWindow?.win.classList.remove('explored');
     closeWindow(this.win);
+    tileTools(this.panel);
   }
 
   // The motion window, when open, follows the preview.

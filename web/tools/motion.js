@@ -1,6 +1,7 @@
 // The motion window: the engine's player and picture of the setup, painted
 // here, its time cursor over the case window's views.
 import { focusWindow, setFirstFocus } from '../desk/focus.js';
+import { tileTools } from '../desk/tiles.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { playerTakes, motionKeyOf } from '../input/motionkeys.js';
 import { fillLists, paintControls, paintStage } from './motionpaint.js';
@@ -24,6 +25,7 @@ function buildMotion(panel) {
     engine.motionPause();
     panel.overlays.forEach((o) => o.showCursor(null));
     closeWindow(win);
+    tileTools(panel);
   };
   const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('motion', panel.title), outer }, { onClose: close, tool: true });
   win.dataset.motion = panel.number;
@@ -94,9 +96,8 @@ export function showMotion(panel) {
   const motion = panel.motionWindow;
   motion.follow();
   motion.win.hidden = false;
-  // Opened beside the sliders: on a narrow screen both stay in sight.
-  if (panel.exploreWindow && !panel.exploreWindow.win.hidden) motion.win.classList.add('explored');
   raise(motion.win);
+  tileTools(panel);
   focusWindow(motion.win);
   motion.show();
   return motion;

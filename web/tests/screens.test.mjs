@@ -1,0 +1,154 @@
+// Case 5 on a phone and a tablet, by taps, long presses and drags: on the
+// phone the graphs stay in sight while the setup plays and while a slider
+// moves, under a menu line that never scrolls away; on the tablet the motion
+// and slider windows tile the free screen beside the case window, whose
+// edits are a fingertip tall; on both, the tool windows' controls are at
+// least 44 pixels each way, and a long press on a view opens its menu
+// without moving the time cursor.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { useSiteAndBrowser } from './support.mjs';
+import { openTouchPage } from './student.mjs';
+
+const web = useSiteAndBrowser();
+
+const Phone = { width: 390, height: 844 };
+const Tablet = { width: 820, height: 1180 };
+const Case5 = '?plot=' + encodeURIComponent('5 view');
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function longPress(page, x, y) {
+  await page.touchscreen.touchStart(x, y);
+  await pause(800);
+  await page.touchscreen.touchEnd();
+}
+
+async function openTool(page, entry, selector) {
+  const g = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();
+  await longPress(page, g.x + g.width / 2, g.y + g.height / 2);
+  await page.tap(`.popup [data-item="${entry}"]`);
+  await page.waitForSelector(selector, { visible: true });
+}
+
+// Each of case 5's graphs whole on the screen above the window list and
+// seen there: at its corners and its middle nothing lies over it.
+const graphsInSight = (page) => page.$$eval('[data-case="5"] canvas.graph', (cs) => cs.map((c) => {
+  const r = c.getBoundingClientRect();
+  const list = document.querySelector('.window-list');
+  const bottom = list ? list.getBoundingClientRect().top : innerHeight;
+  if (!r.width || r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > bottom) return false;
+  const points = [[r.left + 2, r.top + 2], [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2],
+    [r.right - 2, r.bottom - 2], [r.left + r.width / 2, r.top + r.height / 2]];
+  return points.every(([x, y]) => document.elementFromPoint(x, y) === c);
+}));
+
+// The main window's "Случай" in sight and taking a tap.
+const menuInSight = (page) => page.$eval('[data-main] [data-menu="Случай"]', (m) => {
+  const r = m.getBoundingClientRect();
+  const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  return r.top >= 0 && Boolean(at && m.contains(at));
+});
+
+const motionTime = (page) => page.$eval('[data-motion="5"]', (w) => Number(w.dataset.t));
+
+// The edits, buttons and selects of the tool windows and the window list
+// (and with forms, of the case windows) smaller than a fingertip (44 CSS
+// pixels) either way.
+const smallTargets = (page, { forms = false } = {}) => page.$$eval(
+  `.window:is([data-motion], [data-explore]${forms ? ', [data-case]' : ''}) :is(button, select, input:not([type="range"])), .window-list button`,
+  (els) => els.filter((e) => e.getClientRects().length).map((e) => ({ e, r: e.getBoundingClientRect() }))
+    .filter(({ r }) => r.width < 44 || r.height < 44)
+    .map(({ e, r }) => `${e.className || e.tagName} "${e.textContent.slice(0, 12)}": ${r.width}×${r.height}`));
+
+describe('a phone', () => {
+  test('the graphs stay in sight while the setup plays and while om slides, under a menu line that stays', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone, Case5);
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    assert.deepEqual(await graphsInSight(page), [true]);
+    await page.tap('[data-motion="5"] .motion-play');
+    await page.waitForFunction(() => Number(document.querySelector('[data-motion="5"]').dataset.t) > 1);
+    assert.equal(await page.$eval('[data-motion="5"]', (w) => w.dataset.playing), '1');
+    assert.deepEqual(await graphsInSight(page), [true], 'while the motion plays');
+    assert.ok(await page.$eval('[data-motion="5"] .stage', (s) => s.getBoundingClientRect().height >= 80));
+    // A finger that swipes up the page moves neither the graphs nor the menu line.
+    await page.evaluate(() => scrollTo(0, 5000));
+    assert.deepEqual(await graphsInSight(page), [true], 'after a scroll');
+    assert.equal(await menuInSight(page), true);
+    assert.deepEqual(await smallTargets(page), []);
+    await page.tap('[data-motion="5"] .motion-play');
+
+    await openTool(page, 'Исследовать…', '[data-explore="5"]');
+    const om = '[data-explore="5"] input[data-tag="8"]';
+    await page.$eval(om, (s) => s.scrollIntoView({ block: 'nearest' }));
+    assert.deepEqual(await graphsInSight(page), [true], 'with the sliders open');
+    const edit = () => page.$eval('[data-case="5"] input[data-tag="8"]', (e) => e.value);
+    const before = await edit();
+    const s = await (await page.$(om)).boundingBox();
+    const y = s.y + s.height / 2;
+    await page.touchscreen.touchStart(s.x + s.width / 2, y);
+    for (let i = 1; i <= 4; ++i) {
+      await page.touchscreen.touchMove(s.x + s.width / 2 - 25 * i, y);
+      assert.deepEqual(await graphsInSight(page), [true], `while sliding, move ${i}`);
+    }
+    await page.touchscreen.touchEnd();
+    assert.notEqual(await edit(), before);
+    assert.deepEqual(await graphsInSight(page), [true]);
+    assert.equal(await menuInSight(page), true);
+    assert.deepEqual(await smallTargets(page), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('a long press on x(t) opens its menu and leaves the time cursor; a tap moves it', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone, Case5);
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    assert.equal(await motionTime(page), 0);
+    const g = await (await page.$('[data-case="5"] canvas.graph')).boundingBox();
+    await longPress(page, g.x + g.width * 0.7, g.y + g.height / 2);
+    await page.waitForSelector('.popup', { visible: true });
+    assert.equal(await motionTime(page), 0);
+    await page.tap('[data-motion="5"] .stage');
+    await page.waitForFunction(() => !document.querySelector('.popup'));
+    await page.touchscreen.tap(g.x + g.width * 0.7, g.y + g.height / 2);
+    assert.ok(await motionTime(page) > 0);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+// Case 5's window and its two tool windows on the screen above the window
+// list, over no other; the tool windows filling its width down to the list.
+async function checkTiles(page, width) {
+  const boxes = await page.$$eval('[data-case="5"], [data-motion="5"], [data-explore="5"]', (ws) =>
+    ws.map((w) => { const r = w.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; }));
+  const list = { t: await page.evaluate(() => document.querySelector('.window-list')?.getBoundingClientRect().top ?? innerHeight) };
+  const overlap = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+  for (const [i, a] of boxes.entries()) {
+    assert.ok(a.l >= 0 && a.t >= 0 && a.r <= width && a.b <= list.t, `window ${i}: ${JSON.stringify(a)}`);
+    for (const b of boxes.slice(i + 1)) assert.equal(overlap(a, b), false, `${JSON.stringify(a)} over ${JSON.stringify(b)}`);
+  }
+  const [, motion, explore] = boxes;
+  assert.equal(Math.min(motion.l, explore.l), 0);
+  assert.equal(Math.max(motion.r, explore.r), width);
+  assert.equal(Math.max(motion.b, explore.b), list.t);
+}
+
+describe('a tablet', () => {
+  test('the motion and slider windows tile the screen under the case window, over nothing, also after a resize', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Tablet, Case5);
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    await openTool(page, 'Исследовать…', '[data-explore="5"]');
+    await checkTiles(page, Tablet.width);
+    assert.deepEqual(await graphsInSight(page), [true]);
+    assert.deepEqual(await smallTargets(page, { forms: true }), []);
+    // A smaller tablet's window: the tiles follow.
+    await page.setViewport({ width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => innerWidth === 768);
+    // The resize event comes with the next frame.
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await checkTiles(page, 768);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
