@@ -12,9 +12,11 @@ every parameter, as the tests check (with five parameters a file fails that by
 chance about one time in four); tests/engine/labdata/tst_labfit.cpp shows on
 400 records that the uncertainties are honest: about 95 % lie within 2 sigma.
 """
+import io
 import math
 import os
 import sys
+import zipfile
 
 import numpy as np
 
@@ -104,6 +106,32 @@ def response():
     return "\n".join(lines) + "\n"
 
 
+def phyphox_zip():
+    """phyphox's ZIP export of the same record: a table per sensor, the
+    accelerometer's and the gyroscope's, beside its metadata under meta/."""
+    rng = np.random.Generator(np.random.PCG64(2031))
+    t = np.arange(0, 4, 0.01)
+    names = ["Time (s)", "Gyroscope x (rad/s)", "Gyroscope y (rad/s)", "Gyroscope z (rad/s)"]
+    gyroscope = [",".join(f'"{n}"' for n in names)]
+    for row in zip(t, *(rng.normal(0, 0.01, t.size) for _ in range(3))):
+        gyroscope.append(",".join(phyphox_number(v, False) for v in row))
+    entries = {
+        "Accelerometer.csv": phyphox(comma=False),
+        "Gyroscope.csv": "\n".join(gyroscope) + "\n",
+        "meta/device.csv": '"property","value"\n"deviceModel","Pixel 6"\n"deviceRelease","14"\n',
+        "meta/time.csv": '"event","experiment time","system time","system time text"\n'
+                         '"START",0.000000000E0,1.766016000E9,"2026-12-18 10:00:00.000 UTC+01:00"\n',
+    }
+    packed = io.BytesIO()
+    with zipfile.ZipFile(packed, "w") as archive:
+        for name, text in entries.items():
+            info = zipfile.ZipInfo(name, date_time=(2026, 12, 18, 10, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o644 << 16
+            archive.writestr(info, text.encode("utf-8"))
+    return packed.getvalue()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     files = {
@@ -116,6 +144,8 @@ def main():
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w", encoding="utf-8", newline="") as out:
             out.write(text)
+    with open(os.path.join(OUT, "phyphox-export.zip"), "wb") as out:
+        out.write(phyphox_zip())
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 
 packages=(cmake g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation2 poppler-utils libbenchmark-dev
           libboost-dev python3-numpy
-          libqrencode-dev pkgconf libeigen3-dev)
+          libqrencode-dev pkgconf libeigen3-dev
+          libfast-float-dev libzip-dev)
 
 install_missing() {
     local missing=()
@@ -32,6 +33,8 @@ build() {
 web_packages=(emscripten python3 nodejs librsvg2-bin)
 # The engine's fit takes Eigen's headers, in the page as on the desktop.
 web_packages+=(libeigen3-dev)
+# A measurement's numbers are read by fast_float's headers.
+web_packages+=(libfast-float-dev)
 build_web() {
     install_missing "${web_packages[@]}"
     # Debian's Emscripten runs its optimizer under this machine's node, which

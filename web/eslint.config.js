@@ -18,7 +18,7 @@ export default [
     },
   },
   {
-    files: ['*.js', 'desk/**', 'forms/**', 'case/**', 'tools/**', 'input/**', 'link/**', 'offline/*.js'],
+    files: ['*.js', 'desk/**', 'forms/**', 'case/**', 'tools/**', 'input/**', 'link/**', 'offline/*.js', 'archive/**'],
     languageOptions: { sourceType: 'module', globals: globals.browser },
     rules: {
       // The page hangs nothing on window: modules share what they export.

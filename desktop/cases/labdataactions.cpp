@@ -3,6 +3,7 @@
 #include "caseform.h"
 #include "imggraphview.h"
 #include "labmessages.h"
+#include "ziparchivereader.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -15,7 +16,7 @@ void LabDataActions::chooseFile()
 {
     const QString path = QFileDialog::getOpenFileName(
         &m_form, QStringLiteral("Данные опыта"), QString(),
-        QStringLiteral("Таблицы измерений (*.csv *.txt *.tsv *.dat);;Все файлы (*)"), nullptr,
+        QStringLiteral("Таблицы измерений (*.csv *.txt *.tsv *.dat *.zip);;Все файлы (*)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty())
         openFile(path);
@@ -33,7 +34,9 @@ void LabDataActions::openFile(const QString &path)
         return;
     }
     LabSession &lab = m_form.workspace().lab();
-    if (const auto refusal = lab.open(QFileInfo(path).fileName().toStdString(), file.readAll().toStdString())) {
+    const QByteArray bytes = file.readAll();
+    ZipArchiveReader archive(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (const auto refusal = lab.open(QFileInfo(path).fileName().toStdString(), bytes.toStdString(), {}, &archive)) {
         m_form.messages().error(*refusal);
         return;
     }

@@ -34,6 +34,7 @@ public:
     QCheckBox *sortByTime() const { return m_sort; }
     QComboBox *separator() const { return m_separator; }
     QComboBox *decimal() const { return m_decimal; }
+    QComboBox *dataSet() const { return m_dataSet; }
     QLabel *summary() const { return m_summary; }
 
 signals:

@@ -18,6 +18,7 @@
 #include "imggraphview.h"
 #include "motionwindow.h"
 #include "toolwindows.h"
+#include "ziparchivereader.h"
 
 #include <QFile>
 #include <QPainter>
@@ -150,7 +151,8 @@ std::optional<PlotLab> labOf(const PlotScript &script)
         lab.request = *script.data;
         lab.error = refusal;
     } else {
-        lab = loadPlotLab(*script.data, text);
+        ZipArchiveReader archive(text);
+        lab = loadPlotLab(*script.data, text, &archive);
     }
     if (lab.error)
         std::fprintf(stderr, "%s\n", lab.error->c_str());

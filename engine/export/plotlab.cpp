@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::vector<std::string> DataKeys{"time", "value", "kind", "scale", "shift"};
+const std::vector<std::string> DataKeys{"time", "value", "kind", "scale", "shift", "set"};
 
 std::string keyOf(const std::string &item) { return item.substr(0, item.find('=')); }
 
@@ -55,6 +55,11 @@ void takeDataItem(const std::vector<std::string> &arguments, size_t &i, PlotScri
             throw badValue(item, "scale is a positive number (0.01 for cm)",
                            "масштаб — положительное число (0.01 для см)");
         choice.scale = *scale;
+    } else if (key == "set") {
+        const auto set = parseNumber(value);
+        if (!set || *set < 1 || *set > 1e6 || *set != double(int(*set)))
+            throw badValue(item, "set is a data set's number from 1", "набор — номер набора данных от 1");
+        script.data->dataSet = int(*set) - 1;
     } else {
         const auto shift = parseNumber(value);
         if (value != "max" && !shift)
@@ -81,16 +86,25 @@ void refuseDataInLink(const PlotScript &script)
                              "ссылка не открывает файлы с компьютера (data ФАЙЛ)");
 }
 
-PlotLab loadPlotLab(const PlotDataRequest &request, std::string_view text)
+PlotLab loadPlotLab(const PlotDataRequest &request, std::string text, ArchiveReader *archive)
 {
     PlotLab lab;
     lab.request = request;
-    const LabRead read = readMeasurement(text);
+    const SourceRead source = measurementSource(std::move(text), archive);
+    if (!source.source) {
+        lab.error = source.refusal;
+        return lab;
+    }
+    ReadChoice choice;
+    choice.dataSet = request.dataSet;
+    const LabRead read = readSource(*source.source, choice);
     if (!read.table) {
         lab.error = read.error->text;
         return lab;
     }
     lab.format = read.table->format;
+    if (!read.table->dataSets.empty())
+        lab.dataSet = read.table->dataSets[size_t(read.table->dataSet)];
     SeriesRead series = seriesOf(*read.table, request.choice);
     if (!series.series) {
         lab.error = series.error->text;
@@ -123,7 +137,10 @@ std::string plotLabJson(const PlotLab &lab)
     if (!lab.series)
         return out + ", \"error\": " + jsonString(lab.error.value_or("")) + "}";
     const LabSeries &s = *lab.series;
-    out += ", \"format\": " + jsonString(lab.format) + ", \"columns\": {\"time\": " + jsonString(s.timeName) +
+    out += ", \"format\": " + jsonString(lab.format);
+    if (!lab.dataSet.empty())
+        out += ", \"set\": " + jsonString(lab.dataSet);
+    out += ", \"columns\": {\"time\": " + jsonString(s.timeName) +
            ", \"value\": " + jsonString(s.valueName) + "}, \"kind\": " +
            (s.kind == MeasuredKind::Position ? "\"x\"" : "\"a\"") + ", \"rows\": " + std::to_string(s.t.size()) +
            ", \"span\": [" + exactNumber(s.t.front()) + ", " + exactNumber(s.t.back()) +

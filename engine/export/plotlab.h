@@ -1,10 +1,11 @@
 #pragma once
 // A measurement on the companion's command line ("data FILE [time=COLUMN]
-// [value=COLUMN] [kind=x|a] [scale=S] [shift=T|max] fit"): read from the
+// [value=COLUMN] [kind=x|a] [scale=S] [shift=T|max] [set=N] fit"): read from the
 // file's text, which the face reads, fitted with the window's M, and written
 // into the JSON as "data" and "fit".
 
 #include "casewindow.h"
+#include "labarchive.h"
 #include "labseries.h"
 #include "oscillationfit.h"
 #include "responsefit.h"
@@ -19,11 +20,13 @@ struct PlotScript;
 struct PlotDataRequest {
     std::string file;
     SeriesChoice choice;
+    int dataSet = 0; // "set=N": an archive's table, or a curve of Talvin's CSV
 };
 
 struct PlotLab {
     PlotDataRequest request;
     std::string format;
+    std::string dataSet; // the chosen set's name, in a file of several
     std::optional<LabSeries> series;
     std::optional<std::string> error; // why nothing was read
     std::optional<OscillationFit> fit;
@@ -31,14 +34,15 @@ struct PlotLab {
 };
 
 // The parser's part: "data FILE" and the items after it (time=, value=,
-// kind=, scale=, shift=), each checked; "fit" only after "data" in a case
+// kind=, scale=, shift=, set=), each checked; "fit" only after "data" in a case
 // that fits. Bad items throw BadCommandLine.
 bool isDataItem(const std::string &item);
 void takeDataItem(const std::vector<std::string> &arguments, size_t &i, PlotScript &script);
 void checkFit(const PlotScript &script);
 
-// Reads the series the request names from the file's text.
-PlotLab loadPlotLab(const PlotDataRequest &request, std::string_view text);
+// Reads the series the request names from the file's bytes: a text, or a
+// ZIP archive's table unpacked by the face's reader.
+PlotLab loadPlotLab(const PlotDataRequest &request, std::string text, ArchiveReader *archive = nullptr);
 
 // The cases whose parameters a measurement fits.
 bool caseFitsData(int caseNumber);

@@ -58,7 +58,7 @@ inline const std::vector<std::string> PlotOutputs{"--png", "--json", "--csv", "-
 inline const std::string PlotUsage =
     "usage: talvin-plot CASE [NAME=VALUE | COMMAND]... [--png FILE] [--json FILE] [--csv FILE] "
     "[--svg FILE] [--report FILE.pdf] [--views-png FILE] [--frame T] [preview NAME=VALUE...] "
-    "[data FILE [time=COLUMN] [value=COLUMN] [kind=x|a] [scale=S] [shift=T|max] fit]";
+    "[data FILE [time=COLUMN] [value=COLUMN] [kind=x|a] [scale=S] [shift=T|max] [set=N] fit]";
 
 // Reads the arguments (without the program's name). Without any command, one
 // "view" follows the assignments (before the first "preview", which is no

@@ -1,8 +1,8 @@
 #include "delimited.h"
 
+#include <fast_float.h>
+
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -36,12 +36,6 @@ bool equalsNoCase(std::string_view s, std::string_view lower)
         if (char(s[i] | 0x20) != lower[i])
             return false;
     return true;
-}
-
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return c;
 }
 
 } // namespace
@@ -179,8 +173,12 @@ CellKind readCell(std::string_view cell, DecimalMark mark, double &value)
     }
     if (pos != cell.size())
         return CellKind::Text;
-    normal[out] = '\0';
-    value = strtod_l(normal, nullptr, cLocale());
+    // The grammar above is the parser's: a cell that passed it reads whole
+    // (from_chars takes no plus sign).
+    const char *first = normal[0] == '+' ? normal + 1 : normal;
+    const auto read = fast_float::from_chars(first, normal + out, value);
+    if (read.ptr != normal + out)
+        return CellKind::Text;
     return std::isinf(value) ? CellKind::Infinite : CellKind::Number;
 }
 

@@ -113,6 +113,18 @@ std::string noDataSet(int asked, int count)
 
 std::string noZipData() { return "В архиве нет файлов CSV с данными."; }
 
+std::string badArchive() { return "Архив ZIP не читается: он повреждён или не закончен."; }
+
+std::string badArchiveEntry(const std::string &entry)
+{
+    return "Файл «" + entry + "» в архиве не распаковывается: он повреждён или сжат неизвестным способом.";
+}
+
+std::string inArchive(const std::string &dataSet, const std::string &message)
+{
+    return "Набор «" + dataSet + "» из архива: " + message;
+}
+
 std::string fitTooFewPoints(int points, int needed)
 {
     return "Параметры не подобраны: точек " + std::to_string(points) + ", а нужно хотя бы " +

@@ -27,6 +27,9 @@ std::string badScale();
 std::string badShift(const std::string &text);
 std::string noDataSet(int asked, int count);
 std::string noZipData();
+std::string badArchive();
+std::string badArchiveEntry(const std::string &entry);
+std::string inArchive(const std::string &dataSet, const std::string &message);
 
 std::string fitTooFewPoints(int points, int needed);
 std::string fitNoOscillation();

@@ -3,6 +3,7 @@
 #include "Unit5.h"
 #include "caseworkspace.h"
 #include "graphrecorder.h"
+#include "labsession.h"
 #include "trajectory.h"
 #include "workguard.h"
 
@@ -59,6 +60,7 @@ KeptMemory keptMemory(const CaseWorkspace &workspace)
             previewSteps.add(preview->law->trajectory);
         kept.preview += previewSteps.bytes - steps.bytes;
     }
+    kept.measurement = workspace.lab().keptBytes();
     return kept;
 }
 

@@ -16,9 +16,13 @@ struct KeptMemory {
     std::size_t steps = 0;   // the integrated steps of the runs the journal keeps
     std::size_t preview = 0; // the sliders' preview: its drawing calls and steps
     std::size_t total() const { return drawing + steps + preview; }
+    // A student's measurement (its text while previewed, table and points),
+    // bounded on its own by the file's size limit: LabSession::keptBound().
+    std::size_t measurement = 0;
 };
 
 KeptMemory keptMemory(const CaseWorkspace &workspace);
 
-// The bound for a window of the case under the budget of a face.
+// The bound of the runs' total for a window of the case under the budget of
+// a face.
 std::size_t keptMemoryBound(int caseNumber, WorkBudget budget);

@@ -14,20 +14,24 @@ std::optional<std::string> LabSession::sizeRefusal(std::uint64_t bytes)
     return measurementSizeRefusal(bytes);
 }
 
-std::optional<std::string> LabSession::open(const std::string &fileName, std::string text, const ReadChoice &choice)
+std::optional<std::string> LabSession::open(const std::string &fileName, std::string text, const ReadChoice &choice,
+                                            ArchiveReader *archive)
 {
-    LabRead read = readMeasurement(text, choice);
+    SourceRead source = measurementSource(std::move(text), archive);
+    if (!source.source)
+        return source.refusal;
+    LabRead read = readSource(*source.source, choice);
     if (!read.table)
         return read.error->text;
     m_fileName = fileName;
-    m_text = std::move(text);
+    m_source = std::move(*source.source);
     m_table = std::move(read.table);
     return std::nullopt;
 }
 
 std::optional<std::string> LabSession::reread(const ReadChoice &choice)
 {
-    LabRead read = readMeasurement(m_text, choice);
+    LabRead read = readSource(m_source, choice);
     if (!read.table)
         return read.error->text;
     m_table = std::move(read.table);
@@ -42,6 +46,8 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
         return read.error->text;
     m_series = std::move(read.series);
     m_shownFile = m_fileName;
+    // The preview is done with the file: its text is not kept.
+    m_source = {};
     m_fit.reset();
     m_response.reset();
     return std::nullopt;
@@ -177,4 +183,31 @@ Scene LabSession::markers(int caseNumber, std::size_t view, const WorldWindow &w
         out.items.push_back(std::move(marker));
     }
     return out;
+}
+
+std::size_t LabSession::keptBytes() const
+{
+    std::size_t bytes = 0;
+    for (const std::string &text : m_source.texts)
+        bytes += text.capacity();
+    if (m_table) {
+        for (const LabColumn &column : m_table->columns)
+            bytes += column.values.capacity() * sizeof(double);
+        bytes += m_table->lines.capacity() * sizeof(int);
+    }
+    if (m_series)
+        bytes += (m_series->t.capacity() + m_series->y.capacity()) * sizeof(double) +
+                 m_series->lines.capacity() * sizeof(int);
+    return bytes;
+}
+
+std::size_t LabSession::keptBound()
+{
+    // A file within the limit: its text, and at most one number every two
+    // bytes (a digit and a separator), each kept as a double with its row's
+    // line in the table and again as a point of the series; vectors grown by
+    // doubling hold up to twice what they use.
+    const std::size_t text = std::size_t(MeasurementFileLimit);
+    const std::size_t cells = text / 2;
+    return text + 2 * (cells * (sizeof(double) + sizeof(int))) + 2 * (cells * (2 * sizeof(double) + sizeof(int)));
 }

@@ -6,6 +6,7 @@
 
 #include "casewindow.h"
 #include "datapreview.h"
+#include "labarchive.h"
 #include "labseries.h"
 #include "oscillationfit.h"
 #include "responsefit.h"
@@ -24,10 +25,12 @@ public:
     // A file of 'bytes' bytes: the refusal before it is read whole, if any.
     static std::optional<std::string> sizeRefusal(std::uint64_t bytes);
 
-    // Reads a file's text for the preview; the refusal, if it cannot be read.
-    // Nothing shown changes until the preview is accepted.
-    std::optional<std::string> open(const std::string &fileName, std::string text, const ReadChoice &choice = {});
-    // The same text read again with a corrected separator, decimal mark or
+    // Reads a file for the preview: a text, or a ZIP archive whose tables the
+    // face's reader unpacks, each a data set of the preview. The refusal, if
+    // it cannot be read; nothing shown changes until the preview is accepted.
+    std::optional<std::string> open(const std::string &fileName, std::string text, const ReadChoice &choice = {},
+                                    ArchiveReader *archive = nullptr);
+    // The same file read again with a corrected separator, decimal mark or
     // data set; the refusal leaves the earlier reading.
     std::optional<std::string> reread(const ReadChoice &choice);
     bool reading() const { return m_table.has_value(); }
@@ -44,6 +47,11 @@ public:
     const LabSeries &series() const { return *m_series; }
     const std::string &fileName() const { return m_shownFile; }
     void clear();
+
+    // The bytes the measurement keeps (the file's text while the preview
+    // reads it, the table and the points), and the most it can keep.
+    std::size_t keptBytes() const;
+    static std::size_t keptBound();
 
     // "Подобрать параметры": the refusal instead of numbers, if any.
     std::optional<std::string> fit(CaseWindow &window);
@@ -64,7 +72,8 @@ public:
     Scene markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const;
 
 private:
-    std::string m_fileName, m_text, m_shownFile;
+    std::string m_fileName, m_shownFile;
+    MeasurementSource m_source; // while the preview reads it
     std::optional<LabTable> m_table;
     std::optional<LabSeries> m_series;
     std::optional<OscillationFit> m_fit;

@@ -2,6 +2,7 @@
 // functions, and the few answers that need no case window.
 #include "casemenu.h"
 #include "formlabels.h"
+#include "webarchive.h"
 #include "journal.h"
 #include "link.h"
 #include "linkparameters.h"
@@ -163,6 +164,7 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("labLines", &WebCase::labLines)
         .function("labMarkers", &WebCase::labMarkers);
     emscripten::function("labSizeRefusal", &labSizeRefusal);
+    emscripten::function("labIsArchive", &labIsArchive);
     emscripten::function("plotCheck", &plotCheck);
     emscripten::function("linkPlayRefusal", &playRefusal);
     emscripten::function("linkIgnoredText", &ignoredText);

@@ -107,9 +107,11 @@ public:
     emscripten::val explorePreview();
 
     // ---- a student's measurement (weblab.cpp): the page reads the file, the engine the rest ----
-    // The preview of a file's text ({format, summary, headers, rows, dataSets,
-    // separator, decimal, dataSet, kinds, units}), or null after its refusal's box.
-    emscripten::val labOpen(const std::string &name, const std::string &text);
+    // The preview of a file's bytes (a Uint8Array; an archive's tables through
+    // the page's reader, null for a file that is no archive) as {format,
+    // summary, headers, rows, dataSets, separator, decimal, dataSet, kinds,
+    // units}, or null after its refusal's box.
+    emscripten::val labOpen(const std::string &name, emscripten::val bytes, emscripten::val archive);
     // The captions of the preview and the fit's window, for this case.
     emscripten::val labCaptions() const;
     // The same text read with a corrected separator, mark or data set (indices).

@@ -4,6 +4,7 @@
 #include "webcase.h"
 
 #include "labmessages.h"
+#include "webarchive.h"
 #include "numbertext.h"
 #include "values.h"
 
@@ -83,10 +84,11 @@ val previewValue(const LabSession &lab, int caseNumber)
 
 } // namespace
 
-val WebCase::labOpen(const std::string &name, const std::string &text)
+val WebCase::labOpen(const std::string &name, val bytes, val archive)
 {
     LabSession &lab = m_workspace->lab();
-    if (const auto refusal = lab.open(name, text)) {
+    PageArchiveReader reader(std::move(archive));
+    if (const auto refusal = lab.open(name, bytesOf(bytes), {}, &reader)) {
         error(*refusal);
         return val::null();
     }

@@ -10,7 +10,7 @@ import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js'
 
 // Qt's file dialog on the desktop, the browser's chooser here.
 export function chooseLabFile(panel) {
-  const input = el('input', { type: 'file', accept: '.csv,.txt,.tsv,.dat,text/*' });
+  const input = el('input', { type: 'file', accept: '.csv,.txt,.tsv,.dat,.zip,text/*' });
   input.hidden = true;
   input.dataset.labFile = panel.number;
   input.addEventListener('change', () => {
@@ -28,8 +28,13 @@ export async function readLabFile(panel, file) {
     messageBox('Ошибка', refusal);
     return;
   }
-  const text = await file.text();
-  const preview = panel.engine.labOpen(file.name, text);
+  // Bytes, not a string: the engine reads them as the desktop reads a file,
+  // and they reach it in one copy.
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const archive = Talvin.labIsArchive(bytes.subarray(0, 4))
+    ? (await import('./talvin-unzip.js')).archiveReader(bytes) // beside the page's bundle
+    : null;
+  const preview = panel.engine.labOpen(file.name, bytes, archive);
   if (preview) showPreview(panel, preview);
 }
 

@@ -161,6 +161,71 @@ private slots:
         dialog->close();
     }
 
+    // phyphox's ZIP export dropped: its tables offered by name, one looked
+    // at and left, the accelerometer's fitted.
+    void droppedPhyphoxArchiveFitted()
+    {
+        CaseFixture<Child2Window> f;
+        f.set(TagM, "0.25");
+        QVERIFY(drop(&f.w, Samples + "phyphox-export.zip"));
+        QVERIFY2(f.messages.texts.empty(), f.messages.texts.empty() ? "" : f.messages.texts[0].c_str());
+        QPointer<LabDataDialog> dialog = f.w.labData().dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY2(dialog->summary()->text().startsWith("Формат: CSV в архиве ZIP"), qPrintable(dialog->summary()->text()));
+        QComboBox *sets = dialog->dataSet();
+        QVERIFY(sets->isEnabled());
+        QCOMPARE(sets->count(), 2);
+        QCOMPARE(sets->itemText(0), QString("Accelerometer"));
+        // Chosen by the keyboard, as a student steps through a list.
+        sets->setFocus();
+        QTest::keyClick(sets, Qt::Key_Down);
+        QCOMPARE(sets->currentText(), QString("Gyroscope"));
+        QCOMPARE(dialog->table()->horizontalHeaderItem(1)->text(), QString("Gyroscope x (rad/s)"));
+        QTest::keyClick(sets, Qt::Key_Up);
+        QCOMPARE(dialog->table()->horizontalHeaderItem(1)->text(), QString("Acceleration x (m/s^2)"));
+        choose(dialog->valueColumn(), "Acceleration z (m/s^2)");
+        choose(dialog->kind(), "ускорение x''");
+        dialog->shift()->selectAll();
+        QTest::keyClicks(dialog->shift(), "1");
+        click(showButton(dialog));
+        LabDataWindow *window = f.w.labData().window();
+        QVERIFY(window && window->isVisible());
+        QVERIFY2(window->text()->text().startsWith("Данные опыта: phyphox-export.zip; t — «Time (s)»"),
+                 qPrintable(window->text()->text()));
+        click(window->fitButton());
+        click(window->transferButton());
+        QVERIFY(std::abs(f.field(TagK) - 12.1) < 0.005);
+        QVERIFY(f.messages.texts.empty());
+    }
+
+    // Archives that cannot be used: cut short, damaged inside, or holding no
+    // table; each says why and opens no preview.
+    void unusableArchivesSayWhy()
+    {
+        CaseFixture<Child2Window> f;
+        QFile sample(Samples + "phyphox-export.zip");
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QByteArray zip = sample.readAll();
+        QTemporaryDir dir;
+        auto write = [&dir](const QString &name, const QByteArray &bytes) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            return file.fileName();
+        };
+        QByteArray damaged = zip;
+        // Inside the accelerometer's packed data, past its local header.
+        for (int i = 200; i < 260; ++i)
+            damaged[i] = char(damaged[i] ^ 0x5a);
+        QVERIFY(drop(&f.w, write("cut.zip", zip.left(1000))));
+        QVERIFY(drop(&f.w, write("damaged.zip", damaged)));
+        QCOMPARE(f.messages.texts,
+                 (std::vector<std::string>{"Архив ZIP не читается: он повреждён или не закончен.",
+                                           "Файл «Accelerometer.csv» в архиве не распаковывается: он повреждён или "
+                                           "сжат неизвестным способом."}));
+        QVERIFY(!f.w.labData().dialog());
+    }
+
     void unusableFilesSayWhy()
     {
         CaseFixture<Child2Window> f;

@@ -30,6 +30,9 @@ private slots:
             << QStringList{"2", "M=0.25", "data", Samples + "phyphox-acceleration-comma.csv", "time=Time (s)",
                            "value=Acceleration z (m/s^2)", "kind=a", "shift=1", "fit"}
             << 12.1 << 0.052 << 2099;
+        QTest::addRow("phyphox's ZIP export, its first table")
+            << QStringList{"2", "M=0.25", "data", Samples + "phyphox-export.zip", "value=4", "kind=a", "shift=1", "fit"}
+            << 12.1 << 0.052 << 2099;
         QTest::addRow("Tracker by number, in cm")
             << QStringList{"2", "M=0.25", "data", Samples + "tracker-position.txt", "value=3", "kind=x", "scale=0.01",
                            "fit"}
@@ -112,6 +115,21 @@ private slots:
                          "знака)."));
     }
 
+    // An archive's data set by its number: named in "data"; one past the
+    // last is refused with the count.
+    void archiveSetsByNumber()
+    {
+        const QStringList zip{"2", "M=0.25", "data", Samples + "phyphox-export.zip"};
+        const QJsonObject gyroscope = json(plot(zip + QStringList{"set=2", "--json", "-"}));
+        QCOMPARE(gyroscope["data"]["set"].toString(), QString("Gyroscope"));
+        QCOMPARE(gyroscope["data"]["format"].toString(), QString("CSV в архиве ZIP"));
+        QCOMPARE(gyroscope["data"]["columns"]["value"].toString(), QString("Gyroscope x (rad/s)"));
+        const Result third = plot(zip + QStringList{"set=3", "--json", "-"});
+        QCOMPARE(third.status, 2);
+        const QJsonObject refused = json(third);
+        QCOMPARE(refused["data"]["error"].toString(), QString("В файле 2 наборов данных, набора 3 нет."));
+    }
+
     void badCommandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -124,6 +142,10 @@ private slots:
                                       << "\"kind=v\": kind is x (position) or a (acceleration)";
         QTest::addRow("scale of zero") << QStringList{"2", "data", "a", "scale=0"}
                                        << "\"scale=0\": scale is a positive number (0.01 for cm)";
+        QTest::addRow("set of zero") << QStringList{"2", "data", "a", "set=0"}
+                                     << "\"set=0\": set is a data set's number from 1";
+        QTest::addRow("set of a fraction") << QStringList{"2", "data", "a", "set=1.5"}
+                                           << "\"set=1.5\": set is a data set's number from 1";
         // time= means nothing before "data".
         QTest::addRow("time before data") << QStringList{"2", "time=1"} << "no parameter \"time\" in this case";
     }

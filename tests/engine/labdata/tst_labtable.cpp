@@ -9,6 +9,7 @@
 #include "labmessages.h"
 #include "labseries.h"
 #include "labtable.h"
+#include "numbertext.h"
 #include "oscillationfit.h"
 #include "plotdata.h"
 #include "samplefile.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<double>)
@@ -221,6 +223,36 @@ private slots:
         QVERIFY(!read.table);
         QCOMPARE(QString::fromStdString(read.error->text), message);
         QCOMPARE(read.error->line, line);
+    }
+
+    // A cell reads to the same double as the number typed into a field, at
+    // the edges of the range too, with either decimal mark.
+    void cellsReadAsTypedNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a tenth") << "0.1";
+        QTest::addRow("phyphox's") << "1.751839330E-1";
+        QTest::addRow("halfway between two doubles") << "9007199254740993";
+        QTest::addRow("long mantissa") << "3.14159265358979323846264338327950288";
+        QTest::addRow("largest") << "1.7976931348623157e308";
+        QTest::addRow("smallest normal") << "2.2250738585072014e-308";
+        QTest::addRow("denormal") << "4.9e-324";
+        QTest::addRow("below every double") << "-1e-400";
+        QTest::addRow("signed exponent") << "+12.5E+02";
+    }
+    void cellsReadAsTypedNumbers()
+    {
+        QFETCH(QString, text);
+        const std::string point = text.toStdString();
+        std::string comma = point;
+        std::replace(comma.begin(), comma.end(), '.', ',');
+        const std::optional<double> typed = parseNumber(point);
+        QVERIFY(typed);
+        double cell = 0, commaCell = 0;
+        QCOMPARE(readCell(point, DecimalMark::Point, cell), CellKind::Number);
+        QCOMPARE(readCell(comma, DecimalMark::Comma, commaCell), CellKind::Number);
+        QCOMPARE(std::bit_cast<std::uint64_t>(cell), std::bit_cast<std::uint64_t>(*typed));
+        QCOMPARE(std::bit_cast<std::uint64_t>(commaCell), std::bit_cast<std::uint64_t>(*typed));
     }
 
     // The limit is checked on the size alone, before a byte is read.
