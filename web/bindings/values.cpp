@@ -118,6 +118,15 @@ val reportValue(const ReportContent &content)
         runs.call<void>("push", run);
     }
     out.set("runs", runs);
+    out.set("measurementHeading", content.measurementHeading);
+    val measurement = val::array();
+    for (const auto &[name, value] : content.measurement) {
+        val row = val::array();
+        row.call<void>("push", name);
+        row.call<void>("push", value);
+        measurement.call<void>("push", row);
+    }
+    out.set("measurement", measurement);
     return out;
 }
 
