@@ -160,6 +160,12 @@ val sceneValue(const Scene &scene)
         item.set("dashed", p.dashed);
         item.set("alpha", p.alpha);
         item.set("clip", pointsValue(p.clip));
+        if (p.kind == ScenePrimitive::Kind::Text) {
+            item.set("text", p.text);
+            item.set("fontSize", p.fontSize);
+            item.set("bold", p.bold);
+            item.set("italic", p.italic);
+        }
         items.call<void>("push", item);
     }
     val size = val::array();

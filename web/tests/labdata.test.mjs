@@ -107,6 +107,8 @@ test('K fixed by its box keeps its typed value; the residuals and the phase port
   });
   assert.deepEqual([residuals.hidden, residuals.width, residuals.height], [false, 420, 140]);
   assert.ok(residuals.data > 300, JSON.stringify(residuals));
+  const words = await page.$eval(`${lab} canvas.lab-residuals`, (c) => c.getAttribute('aria-label'));
+  assert.match(words, /^остатки: данные − модель, м · [0-9.e-]+ · 0 · -[0-9.e-]+ · 0 · t, с · 14\.97$/);
   await clickButton(page, lab, 'Перенести в поля');
   assert.equal(await page.$eval('[data-case="2"] [data-name="KEdit"]', (e) => e.value), '12.2');
   await choose(page, '[data-case="2"]', ['Графики', 'Перемасштабировать']);

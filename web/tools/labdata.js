@@ -187,6 +187,8 @@ function paintResiduals(canvas, frame) {
   canvas.hidden = !frame.scene.length;
   if (canvas.hidden) return;
   [canvas.width, canvas.height] = frame.size;
+  // Its words, for a reader that cannot see the picture.
+  canvas.setAttribute('aria-label', frame.scene.filter((p) => p.kind === 'text').map((p) => p.text).join(' · '));
   const g = canvas.getContext('2d');
   g.fillStyle = '#ffffff';
   g.fillRect(0, 0, canvas.width, canvas.height);
