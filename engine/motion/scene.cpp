@@ -163,7 +163,8 @@ void addGhostLoad(Scene &picture, const SceneSetup &setup, double x, const char 
     outline.width = 2;
     outline.dashed = true;
     picture.items.push_back(outline);
-    picture.items.push_back(text("ghost", {Centre + LoadWidth / 2 + 42, top + 19}, "опыт", colour, 12));
+    // On the left: the dashpot stands on the right, the scale farther left.
+    picture.items.push_back(text("ghost", {Centre - LoadWidth / 2 - 24, top + 19}, "опыт", colour, 12));
 }
 
 double loadRestTop(const SceneSetup &setup)

@@ -26,8 +26,8 @@ SceneSetup sceneSetup(bool friction, bool force, bool damper, double swing, doub
 Scene scene(const SceneSetup &setup, const MotionState &state);
 
 // A measured load at x beside the model's: the load's outline, dashed in
-// 'colour' over the picture, and its word «опыт» to the right; both held
-// at the edge of the room as the load is.
+// 'colour' over the picture, and its word «опыт» to its left; both held at
+// the edge of the room as the load is.
 void addGhostLoad(Scene &picture, const SceneSetup &setup, double x, const char *colour);
 
 // The equilibrium's height of the load's top edge, for tests and overlays.
