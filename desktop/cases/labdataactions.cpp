@@ -3,6 +3,7 @@
 #include "caseform.h"
 #include "imggraphview.h"
 #include "labmessages.h"
+#include "labviews.h"
 #include "ziparchivereader.h"
 
 #include <QFile>
@@ -72,8 +73,11 @@ void LabDataActions::showAsked()
 void LabDataActions::showWindow()
 {
     if (!m_window) {
-        m_window = new LabDataWindow(QStringLiteral("Данные опыта — ") + m_form.windowTitle(),
-                                     previewCaptions(m_form.workspace().caseNumber()), &m_form);
+        const int number = m_form.workspace().caseNumber();
+        m_window = new LabDataWindow(QStringLiteral("Данные опыта — ") + m_form.windowTitle(), previewCaptions(number),
+                                     fitOffers(number), &m_form);
+        connect(m_window, &LabDataWindow::freeChanged, this,
+                [this](int index, bool free) { m_form.workspace().lab().setFree(index, free); });
         connect(m_window, &LabDataWindow::fitAsked, this, &LabDataActions::fit);
         connect(m_window, &LabDataWindow::transferAsked, this, &LabDataActions::transfer);
         m_window->move(m_form.frameGeometry().topRight() + QPoint(8, 0));
@@ -103,11 +107,21 @@ void LabDataActions::refresh()
     for (size_t i = 0; i < views.size(); ++i) {
         const TImgGraph *graph = views[i]->graph();
         views[i]->setDataScene(graph ? lab.markers(m_form.engine().number(), i, graph->world(), graph->Width(), graph->Height()) : Scene{});
+        if (!graph || !lab.hasData()) {
+            views[i]->setPointReader({});
+            continue;
+        }
+        views[i]->setPointReader([this, i](PixelPoint pointer, std::optional<PixelPoint> curve) {
+            return m_form.workspace().lab().readPoint(m_form.engine(), i, pointer, curve);
+        });
     }
     if (m_window) {
         QStringList lines;
         for (const std::string &line : lab.journalLines())
             lines << QString::fromStdString(line);
         m_window->setLines(lines);
+        for (const FitOffer &offer : fitOffers(m_form.engine().number()))
+            m_window->setFree(offer.index, lab.isFree(offer.index));
+        m_window->setResiduals(residualView(lab));
     }
 }

@@ -37,8 +37,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0xff, 0xff, 0xe0));
-        if (MotionController *c = m_w.motion())
-            paintScene(painter, c->picture(), QRectF(rect()).adjusted(4, 4, -4, -4));
+        if (m_w.motion())
+            paintScene(painter, m_w.motionPicture(), QRectF(rect()).adjusted(4, 4, -4, -4));
     }
 
 private:

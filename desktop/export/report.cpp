@@ -172,5 +172,11 @@ QByteArray reportPdf(const ReportContent &report, const std::vector<QImage> &pic
             page.text(text(run.tuning), 8, false, page.indent());
         page.resetIndent();
     }
+    if (!report.measurement.empty()) {
+        page.skip(4 * dotsPerMm);
+        page.text(text(report.measurementHeading), 11, true);
+        for (const auto &[name, value] : report.measurement)
+            page.row({name, value, "", ""}, 8);
+    }
     return painter.end() ? bytes : QByteArray();
 }

@@ -146,6 +146,8 @@ std::optional<ReadoutPoint> ImgGraphView::liveReadout()
 
 std::optional<QPoint> ImgGraphView::readoutPixel()
 {
+    if (m_measured)
+        return QPoint(int(m_measured->at.x), int(m_measured->at.y));
     const auto p = liveReadout();
     if (!p)
         return std::nullopt;
@@ -156,6 +158,8 @@ std::optional<QPoint> ImgGraphView::readoutPixel()
 
 QString ImgGraphView::readoutText()
 {
+    if (m_measured)
+        return QString::fromStdString(m_measured->text);
     const auto p = liveReadout();
     if (!p)
         return {};
@@ -174,7 +178,8 @@ void ImgGraphView::paintCrosshair(QPainter &painter)
     painter.drawLine(QPointF(0, centre.y()), QPointF(width(), centre.y()));
     painter.drawLine(QPointF(centre.x(), 0), QPointF(centre.x(), height()));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(toRgb(m_readout->colour(*m_point))), 1.5));
+    const QColor ring = m_measured ? QColor(QString::fromLatin1(DataColour)) : QColor(toRgb(m_readout->colour(*m_point)));
+    painter.setPen(QPen(ring, 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, 3.5, 3.5);
 }
@@ -184,6 +189,11 @@ void ImgGraphView::readoutAt(QPoint position)
     if (!m_readout)
         return;
     m_point = m_readout->nearest(position.x(), position.y());
+    m_measured.reset();
+    if (m_pointReader) {
+        const std::optional<PixelPoint> curve = liveReadout() ? std::optional(m_readout->pixel(*m_point)) : std::nullopt;
+        m_measured = m_pointReader(PixelPoint{position.x(), position.y()}, curve);
+    }
     showReadout();
 }
 
@@ -192,12 +202,14 @@ void ImgGraphView::stepReadout(int steps)
     if (!liveReadout())
         return;
     m_point = m_readout->step(*m_point, steps);
+    m_measured.reset();
     showReadout();
 }
 
 void ImgGraphView::hideReadout()
 {
     m_point.reset();
+    m_measured.reset();
     QToolTip::hideText();
     update();
 }

@@ -9,6 +9,7 @@
 
 #include "Imggraph.h"
 #include "casewindow.h"
+#include "labsession.h"
 #include "preview.h"
 #include "readout.h"
 #include "sharpmirror.h"
@@ -58,6 +59,10 @@ public:
     // takes them away.
     void setOverlay(std::vector<OverlaySegment> segments);
     const std::vector<OverlaySegment> &overlay() const { return m_overlay; }
+    // Reads a measured point at the pointer instead of the curve's point
+    // (at 'curve', if any), when the engine finds one nearer.
+    using PointReader = std::function<std::optional<MeasuredReadout>(PixelPoint pointer, std::optional<PixelPoint> curve)>;
+    void setPointReader(PointReader reader) { m_pointReader = std::move(reader); }
     // A measurement's points as small markers over the picture, never into it.
     void setDataScene(Scene markers);
     const Scene &dataScene() const { return m_data; }
@@ -100,4 +105,6 @@ private:
     bool m_cursorDrag = false;
     std::vector<OverlaySegment> m_overlay;
     Scene m_data;
+    PointReader m_pointReader;
+    std::optional<MeasuredReadout> m_measured;
 };

@@ -110,3 +110,12 @@ ReportContent reportOf(CaseWindow &window, const std::string &title, const std::
     }
     return report;
 }
+
+ReportContent reportOf(CaseWorkspace &workspace, const std::string &title, const std::string &date)
+{
+    ReportContent report = reportOf(workspace.window(), title, date);
+    report.measurement = workspace.lab().summaryRows(workspace.caseNumber());
+    if (!report.measurement.empty())
+        report.measurementHeading = "Данные опыта";
+    return report;
+}

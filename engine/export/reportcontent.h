@@ -4,6 +4,7 @@
 // run's parameters with the table of measured against theoretical values.
 // The faces only lay it out (the desktop's PDF, the page's printable page).
 
+#include "caseworkspace.h"
 #include "casewindow.h"
 
 #include <array>
@@ -40,10 +41,17 @@ struct ReportContent {
     std::vector<ReportKeyEntry> key; // nothing before the first display
     std::string runsHeading;
     std::vector<ReportRun> runs;
+    // The student's measurement, when one is shown: its table.
+    std::string measurementHeading;
+    std::vector<std::array<std::string, 2>> measurement;
 };
 
 // 'date' as the face writes today's date in Russian.
 ReportContent reportOf(CaseWindow &window, const std::string &title, const std::string &date);
+// The same with the measurement shown in the window, if any: its table
+// («Данные опыта») after the runs. The points themselves are on the
+// pictures, which the faces take with their markers.
+ReportContent reportOf(CaseWorkspace &workspace, const std::string &title, const std::string &date);
 
 // The colours of the lines a view shows, in the order they were drawn.
 std::vector<TColor> coloursOf(const TImgGraph &view);

@@ -43,5 +43,6 @@ struct PreviewCaptions {
     std::string cancel = "Отмена";
     std::string fit = "Подобрать параметры";
     std::string transfer = "Перенести в поля";
+    std::string freeParameters = "Подбирать:"; // before the check boxes of the fitted parameters
 };
 PreviewCaptions previewCaptions(int caseNumber);

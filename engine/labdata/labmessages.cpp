@@ -159,6 +159,11 @@ std::string fitBadResponse(int line)
 
 std::string fitNoData() { return "Параметры не подобраны: сначала откройте данные опыта."; }
 
+std::string fitNothingFree()
+{
+    return "Параметры не подобраны: все параметры закреплены. Отметьте хотя бы один параметр для подбора.";
+}
+
 std::string fitCaseWithoutModel(int caseNumber)
 {
     return "В случае " + std::to_string(caseNumber) + " параметры по данным опыта не подбираются.";

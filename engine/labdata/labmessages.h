@@ -39,6 +39,7 @@ std::string fitBadMass();
 std::string fitNoForce();
 std::string fitBadResponse(int line);
 std::string fitNoData();
+std::string fitNothingFree();
 std::string fitCaseWithoutModel(int caseNumber);
 
 } // namespace LabMessages

@@ -151,6 +151,10 @@ OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request
     for (int j = 0; j < FitCount; ++j)
         if (req.free[size_t(j)])
             freeIndex.push_back(j);
+    if (freeIndex.empty()) {
+        fit.refusal = LabMessages::fitNothingFree();
+        return fit;
+    }
     if (!(req.M > 0) || !std::isfinite(req.M)) {
         fit.refusal = LabMessages::fitBadMass();
         return fit;

@@ -64,6 +64,8 @@ public:
     // the window's setup when there is no run).
     MotionState state() const;
     Scene picture() const;
+    // How the picture shows the run it follows (its scale), for what is laid over it.
+    const SceneSetup &pictureSetup() const { return shownSetup(); }
     // The cursor's marks on view 'view', none without a run, and none on a
     // view that no longer holds the run shown (the x(t) of cases 3 and 4
     // keeps the last run only).

@@ -151,6 +151,22 @@ SceneSetup sceneSetup(const MotionLaw &law)
     return sceneSetup(law.friction, law.hasForce(), law.hasDamper(), law.swing(), law.F);
 }
 
+void addGhostLoad(Scene &picture, const SceneSetup &setup, double x, const char *colour)
+{
+    const double room = reach(setup) + 4;
+    const double top = restTop(setup) + std::clamp(x * setup.scale, -room, room);
+    ScenePrimitive outline;
+    outline.role = "ghost";
+    outline.kind = ScenePrimitive::Kind::Rect;
+    outline.points = {{Centre - LoadWidth / 2 - 3, top}, {Centre + LoadWidth / 2 + 3, top + LoadHeight}};
+    outline.stroke = colour;
+    outline.width = 2;
+    outline.dashed = true;
+    picture.items.push_back(outline);
+    // On the left: the dashpot stands on the right, the scale farther left.
+    picture.items.push_back(text("ghost", {Centre - LoadWidth / 2 - 24, top + 19}, "опыт", colour, 12));
+}
+
 double loadRestTop(const SceneSetup &setup)
 {
     return restTop(setup);

@@ -25,5 +25,10 @@ SceneSetup sceneSetup(bool friction, bool force, bool damper, double swing, doub
 // The picture at a state.
 Scene scene(const SceneSetup &setup, const MotionState &state);
 
+// A measured load at x beside the model's: the load's outline, dashed in
+// 'colour' over the picture, and its word «опыт» to its left; both held at
+// the edge of the room as the load is.
+void addGhostLoad(Scene &picture, const SceneSetup &setup, double x, const char *colour);
+
 // The equilibrium's height of the load's top edge, for tests and overlays.
 double loadRestTop(const SceneSetup &setup);

@@ -296,3 +296,15 @@ std::vector<std::pair<int, std::string>> CaseWorkspace::transferFit()
     changed();
     return texts;
 }
+
+Scene CaseWorkspace::motionPicture()
+{
+    MotionController *controller = motion();
+    if (!controller)
+        return {};
+    Scene picture = controller->picture();
+    if (controller->hasRun())
+        if (const auto x = m_lab.positionAt(caseNumber(), controller->state().t))
+            addGhostLoad(picture, controller->pictureSetup(), *x, DataColour);
+    return picture;
+}

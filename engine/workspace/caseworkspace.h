@@ -86,6 +86,10 @@ public:
     // One frame of the face's clock; true while the motion goes on.
     bool advance(double realSeconds);
 
+    // The motion window's picture: the setup at the player's time and, with
+    // position data shown, the measured load at that time beside the model's.
+    Scene motionPicture();
+
     // ---- the explore panel ----
     // Opened with the edits' texts as the student sees them.
     void openExplore(const std::map<int, std::string> &texts);

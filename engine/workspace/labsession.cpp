@@ -2,12 +2,12 @@
 
 #include "labmessages.h"
 #include "numbertext.h"
+#include "oscillationestimate.h"
 #include "parametertags.h"
 #include "slidermodel.h"
-#include "worldwindow.h"
+#include "velocityestimate.h"
 
 #include <cmath>
-#include <limits>
 
 std::optional<std::string> LabSession::sizeRefusal(std::uint64_t bytes)
 {
@@ -45,6 +45,9 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
     if (!read.series)
         return read.error->text;
     m_series = std::move(read.series);
+    m_velocity.clear();
+    if (m_series->kind == MeasuredKind::Position)
+        m_velocity = estimateVelocity(m_series->t, m_series->y, estimateOscillation(m_series->t, m_series->y).omega);
     m_shownFile = m_fileName;
     // The preview is done with the file: its text is not kept.
     m_source = {};
@@ -56,6 +59,7 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
 void LabSession::clear()
 {
     m_series.reset();
+    m_velocity.clear();
     m_fit.reset();
     m_response.reset();
     m_shownFile.clear();
@@ -79,11 +83,19 @@ std::optional<std::string> LabSession::fit(CaseWindow &window)
     FitRequest request;
     request.M = *window.fieldOfTag(TagM);
     request.damped = number == 2;
+    request.free = m_free;
+    request.fixed = {*window.fieldOfTag(TagK), number == 2 ? *window.fieldOfTag(Tagb) : 0.0,
+                     *window.fieldOfTag(Tagx0), *window.fieldOfTag(Tagxx0), 0.0};
     OscillationFit result = fitOscillation(*m_series, request);
     if (result.refusal)
         return result.refusal;
     m_fit = std::move(result);
     return std::nullopt;
+}
+
+void LabSession::setFree(int index, bool free)
+{
+    m_free.at(std::size_t(index)) = free;
 }
 
 std::vector<std::pair<int, std::string>> LabSession::fittedTexts(int caseNumber) const
@@ -97,12 +109,12 @@ std::vector<std::pair<int, std::string>> LabSession::fittedTexts(int caseNumber)
     }
     if (!m_fit)
         return texts;
+    // A fixed parameter keeps the text the student typed.
     const auto &p = m_fit->parameters;
-    texts.emplace_back(TagK, exactText(p[FitK].value));
-    if (caseNumber == 2)
-        texts.emplace_back(Tagb, exactText(p[FitB].value));
-    texts.emplace_back(Tagx0, exactText(p[FitX0].value));
-    texts.emplace_back(Tagxx0, exactText(p[FitXX0].value));
+    const std::pair<int, int> fields[] = {{FitK, TagK}, {FitB, Tagb}, {FitX0, Tagx0}, {FitXX0, Tagxx0}};
+    for (const auto &[index, tag] : fields)
+        if (p[std::size_t(index)].free && (index != FitB || caseNumber == 2))
+            texts.emplace_back(tag, exactText(p[std::size_t(index)].value));
     return texts;
 }
 
@@ -138,12 +150,15 @@ std::vector<std::string> LabSession::journalLines() const
     }
     if (m_fit) {
         const auto &p = m_fit->parameters;
-        std::string fit = "подобрано по данным: K = " + valueWithSigma(p[FitK].value, p[FitK].sigma);
-        if (p[FitB].free)
-            fit += ", b = " + valueWithSigma(p[FitB].value, p[FitB].sigma);
-        fit += "; x0 = " + valueWithSigma(p[FitX0].value, p[FitX0].sigma) +
-               ", xx0 = " + valueWithSigma(p[FitXX0].value, p[FitXX0].sigma) +
-               "; равновесие " + valueWithSigma(p[FitOffset].value, p[FitOffset].sigma) +
+        // A fixed parameter is named as given, never with an uncertainty.
+        const auto shown = [&p](int index) {
+            const FitParameter &q = p[std::size_t(index)];
+            return q.free ? valueWithSigma(q.value, q.sigma) : formatNumber("%.6g", q.value) + " (задано)";
+        };
+        std::string fit = "подобрано по данным: K = " + shown(FitK);
+        if (p[FitB].free || p[FitB].value != 0)
+            fit += ", b = " + shown(FitB);
+        fit += "; x0 = " + shown(FitX0) + ", xx0 = " + shown(FitXX0) + "; равновесие " + shown(FitOffset) +
                "; СКО " + formatNumber("%.3g", m_fit->rms) + ", R² = " + formatNumber("%.4f", m_fit->r2) +
                ", точек " + groupedDigits(m_fit->points);
         lines.push_back(fit);
@@ -151,38 +166,15 @@ std::vector<std::string> LabSession::journalLines() const
     return lines;
 }
 
-Scene LabSession::markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const
+std::vector<double> LabSession::residuals() const
 {
-    Scene out;
-    out.size = {double(width), double(height)};
-    const bool response = caseNumber == 3 || caseNumber == 4;
-    const std::size_t shownOn = response ? 1 : 0;
-    if (!m_series || (!response && m_series->kind != MeasuredKind::Position) || view != shownOn ||
-        world.XMin == world.XMax || world.YMin == world.YMax)
-        return out;
-    const PixelMapping map = pixelMapping(world, width, height);
-    const double level = m_fit && !response ? m_fit->parameters[FitOffset].value : 0;
-    const std::vector<ScenePoint> clip{{double(GraphMargin), double(GraphMargin)},
-                                       {double(width - GraphMargin + 1), double(height - GraphMargin + 1)}};
-    // Dense records would bury the curve: at most one marker a pixel column.
-    std::int64_t lastColumn = std::numeric_limits<std::int64_t>::min();
-    for (size_t i = 0; i < m_series->t.size(); ++i) {
-        const PixelPoint p = map(m_series->t[i], m_series->y[i] - level);
-        if (p.x == lastColumn || p.x < GraphMargin || p.x > width - GraphMargin || p.y < GraphMargin ||
-            p.y > height - GraphMargin)
-            continue;
-        lastColumn = p.x;
-        ScenePrimitive marker;
-        marker.role = "data";
-        marker.kind = ScenePrimitive::Kind::Ellipse;
-        marker.points = {{p.x - 1.5, p.y - 1.5}, {p.x + 2.5, p.y + 2.5}};
-        marker.stroke = DataColour;
-        marker.fill = DataColour;
-        marker.width = 1;
-        marker.clip = clip;
-        out.items.push_back(std::move(marker));
-    }
-    return out;
+    std::vector<double> r;
+    if (!m_series || (!m_fit && !m_response))
+        return r;
+    r.reserve(m_series->t.size());
+    for (std::size_t i = 0; i < m_series->t.size(); ++i)
+        r.push_back(m_series->y[i] - (m_fit ? m_fit->at(m_series->t[i]) : m_response->at(m_series->t[i])));
+    return r;
 }
 
 std::size_t LabSession::keptBytes() const

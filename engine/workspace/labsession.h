@@ -5,13 +5,17 @@
 // reads the file (or takes a dropped one) and shows what this decides.
 
 #include "casewindow.h"
+#include "curves.h"
 #include "datapreview.h"
 #include "labarchive.h"
+#include "fitoffers.h"
 #include "labseries.h"
 #include "oscillationfit.h"
 #include "responsefit.h"
 #include "sceneprimitives.h"
+#include "worldwindow.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +23,12 @@
 
 // The data's own colour, none of the four of the queue: dark orange.
 inline constexpr const char *DataColour = "#d2691e";
+
+// A measured point under the readout: "t = 1.23, x = 0.0456 (измерено, строка 57)".
+struct MeasuredReadout {
+    std::string text;
+    PixelPoint at;
+};
 
 class LabSession {
 public:
@@ -53,6 +63,11 @@ public:
     std::size_t keptBytes() const;
     static std::size_t keptBound();
 
+    // A parameter's check box in the fit window: free to fit, or fixed at
+    // the value typed into the window (the equilibrium's level at 0).
+    void setFree(int index, bool free);
+    bool isFree(int index) const { return m_free.at(std::size_t(index)); }
+
     // "Подобрать параметры": the refusal instead of numbers, if any.
     std::optional<std::string> fit(CaseWindow &window);
     const std::optional<OscillationFit> &lastFit() const { return m_fit; }
@@ -65,20 +80,49 @@ public:
     // «подобрано по данным: K = 12.10 ± 0.05, b = 0.052 ± 0.003».
     std::vector<std::string> journalLines() const;
 
-    // The points as small markers over a view of the window (the x(t) view of
-    // position data in cases 1 and 2, the response view of cases 3 and 4), in
-    // the view's world window; nothing before the view has one. After a fit
-    // the equilibrium found is taken off, so the points lie over the curve.
+    // The data set and its fit as a table of two columns for the report
+    // (labsummary.cpp): file, columns, rows, span, then each fitted value with
+    // its σ, the RMS residual, R² and the points. Empty without data.
+    std::vector<std::array<std::string, 2>> summaryRows(int caseNumber) const;
+
+    // The points as small markers over a view of the window (labviews.cpp):
+    // position data on x(t) and, with the velocity estimated from them, on
+    // the phase portrait of cases 1 and 2; a response on its view in cases 3
+    // and 4. In the view's world window; nothing before the view has one.
+    // After a fit the equilibrium found is taken off, so the points lie over
+    // the curve.
     Scene markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const;
+    // The readout over a view (labreadout.cpp): the measured point nearest
+    // the pointer, read instead of the curve when the pointer is on its
+    // marker (within 3 pixels), or within 8 pixels and no farther than the
+    // curve's point (at 'curve', none when no curve is drawn). Its words, in
+    // the axes' names, and its pixel.
+    std::optional<MeasuredReadout> readPoint(CaseWindow &window, std::size_t view, PixelPoint pointer,
+                                             std::optional<PixelPoint> curve) const;
+    // The measured position at t, linear between the points, from the
+    // equilibrium found by the fit (from 0 before one); nothing outside the
+    // data or for acceleration data and a response.
+    std::optional<double> positionAt(int caseNumber, double t) const;
+    // The velocity estimated at each point (NaN where none), for the phase
+    // portrait: empty for acceleration data and a response.
+    const std::vector<double> &velocity() const { return m_velocity; }
+    // Data minus the fitted model at each point, against t (or ω for a
+    // response); empty before a fit.
+    std::vector<double> residuals() const;
 
 private:
+    // Where point i lies over a view, in world coordinates, if it is drawn there.
+    std::optional<WorldPoint> drawnAt(int caseNumber, std::size_t view, std::size_t i) const;
+
     std::string m_fileName, m_shownFile;
     MeasurementSource m_source; // while the preview reads it
     std::optional<LabTable> m_table;
     std::optional<LabSeries> m_series;
+    std::vector<double> m_velocity;
     std::optional<OscillationFit> m_fit;
     std::optional<ResponseFit> m_response;
     bool m_sortable = false;
+    std::array<bool, FitCount> m_free{true, true, true, true, true};
 };
 
 // "12.10 ± 0.05": the uncertainty to one significant digit (two when it

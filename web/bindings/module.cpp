@@ -162,7 +162,10 @@ EMSCRIPTEN_BINDINGS(talvin)
         .function("labFit", &WebCase::labFit)
         .function("labTransfer", &WebCase::labTransfer)
         .function("labLines", &WebCase::labLines)
-        .function("labMarkers", &WebCase::labMarkers);
+        .function("labMarkers", &WebCase::labMarkers)
+        .function("labOffers", &WebCase::labOffers)
+        .function("labSetFree", &WebCase::labSetFree)
+        .function("labResiduals", &WebCase::labResiduals);
     emscripten::function("labSizeRefusal", &labSizeRefusal);
     emscripten::function("labIsArchive", &labIsArchive);
     emscripten::function("plotCheck", &plotCheck);

@@ -118,6 +118,15 @@ val reportValue(const ReportContent &content)
         runs.call<void>("push", run);
     }
     out.set("runs", runs);
+    out.set("measurementHeading", content.measurementHeading);
+    val measurement = val::array();
+    for (const auto &[name, value] : content.measurement) {
+        val row = val::array();
+        row.call<void>("push", name);
+        row.call<void>("push", value);
+        measurement.call<void>("push", row);
+    }
+    out.set("measurement", measurement);
     return out;
 }
 
@@ -151,6 +160,12 @@ val sceneValue(const Scene &scene)
         item.set("dashed", p.dashed);
         item.set("alpha", p.alpha);
         item.set("clip", pointsValue(p.clip));
+        if (p.kind == ScenePrimitive::Kind::Text) {
+            item.set("text", p.text);
+            item.set("fontSize", p.fontSize);
+            item.set("bold", p.bold);
+            item.set("italic", p.italic);
+        }
         items.call<void>("push", item);
     }
     val size = val::array();

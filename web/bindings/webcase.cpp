@@ -52,6 +52,12 @@ val WebCase::readout(int view, int px, int py, int steps)
     GraphReadout &r = m_readouts.at(size_t(view));
     std::optional<ReadoutPoint> &point = m_points.at(size_t(view));
     point = steps == 0 || !point ? r.nearest(px, py) : r.step(*point, steps);
+    // A measured point nearer the pointer than the curve is read instead.
+    if (steps == 0) {
+        const std::optional<PixelPoint> curve = point ? std::optional(r.pixel(*point)) : std::nullopt;
+        if (const auto measured = m_workspace->lab().readPoint(*m_window, size_t(view), PixelPoint{px, py}, curve))
+            return val(ReadoutValue{measured->text, double(measured->at.x), double(measured->at.y), DataColour});
+    }
     if (!point)
         return val::null();
     const AxisNames names = m_window->axisNames(size_t(view), r.colour(*point));
@@ -76,7 +82,7 @@ val WebCase::describeView(int view)
 
 val WebCase::report(const std::string &title, const std::string &date)
 {
-    return reportValue(reportOf(*m_window, title, date));
+    return reportValue(reportOf(*m_workspace, title, date));
 }
 
 std::string WebCase::json(const std::string &caption)

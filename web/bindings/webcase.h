@@ -124,6 +124,11 @@ public:
     emscripten::val labTransfer();
     emscripten::val labLines();
     emscripten::val labMarkers(int view);
+    // The fit window's check boxes (weblabfit.cpp): [{index, caption, free}],
+    // and a box ticked or cleared; its residual view as a scene.
+    emscripten::val labOffers() const;
+    void labSetFree(int index, bool free);
+    emscripten::val labResiduals() const;
 
     std::optional<EditText> activeEdit() const override;
     void showBusy(bool shown) override;

@@ -44,6 +44,7 @@ val captionsValue(const PreviewCaptions &c)
     out.set("cancel", c.cancel);
     out.set("fit", c.fit);
     out.set("transfer", c.transfer);
+    out.set("freeParameters", c.freeParameters);
     return out;
 }
 

@@ -63,7 +63,7 @@ std::string WebCase::motionFrame()
     f.state = motion->state();
     f.t = f.state.t;
     f.damper = caseTraits(m_window->number()).damperMass;
-    f.scene = motion->picture();
+    f.scene = m_workspace->motionPicture();
     return frameJson(f);
 }
 

@@ -7,6 +7,7 @@ import { Talvin } from '../engine.js';
 import { setFirstFocus } from '../desk/focus.js';
 import { messageBox } from '../desk/messagebox.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
+import { paintScene } from './scene.js';
 
 // Qt's file dialog on the desktop, the browser's chooser here.
 export function chooseLabFile(panel) {
@@ -137,7 +138,7 @@ function showPreview(panel, first) {
 
 export function showLabWindow(panel) {
   if (!panel.labWindow) {
-    const outer = placeBeside(panel, null, 460, 170);
+    const outer = placeBeside(panel, null, 460, 330);
     const { win, client } = makeWindow({ title: `Данные опыта — ${panel.title}`, outer },
       { onClose: closeWindow, tool: true });
     win.dataset.labData = panel.number;
@@ -159,7 +160,9 @@ export function showLabWindow(panel) {
     });
     const buttons = el('div', { className: 'lab-buttons' });
     buttons.append(fit, transfer);
-    client.append(text, buttons);
+    const residuals = residualCanvas();
+    const boxes = freeBoxes(panel, captions);
+    client.append(text, residuals, boxes.row, buttons);
     setFirstFocus(win, fit);
     panel.labWindow = {
       win,
@@ -167,10 +170,53 @@ export function showLabWindow(panel) {
         const lines = panel.engine.labLines();
         text.textContent = lines.join('\n');
         transfer.disabled = lines.length < 2;
+        boxes.fill();
+        paintResiduals(residuals, panel.engine.labResiduals());
       },
     };
   }
   panel.labWindow.fill();
   panel.labWindow.win.hidden = false;
   raise(panel.labWindow.win);
+}
+
+// The residual view: the engine's picture of data minus model, on white at
+// the engine's size; hidden until there is a fit.
+function residualCanvas() {
+  const canvas = el('canvas', { className: 'lab-residuals' });
+  canvas.hidden = true;
+  return canvas;
+}
+
+function paintResiduals(canvas, frame) {
+  canvas.hidden = !frame.scene.length;
+  if (canvas.hidden) return;
+  [canvas.width, canvas.height] = frame.size;
+  // Its words, for a reader that cannot see the picture.
+  canvas.setAttribute('aria-label', frame.scene.filter((p) => p.kind === 'text').map((p) => p.text).join(' · '));
+  const g = canvas.getContext('2d');
+  g.fillStyle = '#ffffff';
+  g.fillRect(0, 0, canvas.width, canvas.height);
+  paintScene(g, frame, canvas.width, canvas.height);
+}
+
+// A check box for each parameter the case lets the student free or fix.
+function freeBoxes(panel, captions) {
+  const row = el('div', { className: 'lab-free' });
+  const offers = panel.engine.labOffers();
+  const inputs = [];
+  if (offers.length) row.append(el('span', { text: captions.freeParameters }));
+  for (const offer of offers) {
+    const input = el('input', { type: 'checkbox' });
+    input.dataset.parameter = offer.caption;
+    input.addEventListener('change', () => panel.engine.labSetFree(offer.index, input.checked));
+    const label = el('label');
+    label.append(input, offer.caption);
+    row.append(label);
+    inputs.push(input);
+  }
+  const fill = () => {
+    panel.engine.labOffers().forEach((o, i) => { inputs[i].checked = o.free; });
+  };
+  return { row, fill };
 }

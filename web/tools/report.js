@@ -8,6 +8,7 @@ import { messageBox } from '../desk/messagebox.js';
 import { enlarged } from './export.js';
 import { appendRun, appendRunRows } from './journal.js';
 import { reportDate } from './reportdate.js';
+import { paintScene } from './scene.js';
 
 const Style = `body { font: 12px "DejaVu Sans", Arial, sans-serif; margin: 15mm 18mm;
       -webkit-print-color-adjust: exact; print-color-adjust: exact }
@@ -48,7 +49,7 @@ export function openReport(panel) {
   for (const f of content.figures) {
     const figure = make('figure');
     const img = make('img');
-    img.src = enlarged(panel, f.view, 4).toDataURL('image/png');
+    img.src = withPoints(panel, f.view, enlarged(panel, f.view, 4)).toDataURL('image/png');
     img.alt = f.caption;
     figure.append(make('figcaption', f.caption), img);
     figures.appendChild(figure);
@@ -60,7 +61,11 @@ export function openReport(panel) {
     key.appendChild(entry);
   }
   main.append(figures, key, make('h2', content.runsHeading));
-  if (!content.runs.length) return;
+  if (content.runs.length) main.appendChild(runsTable(content, make, swatch));
+  appendMeasurement(content, main, make);
+}
+
+function runsTable(content, make, swatch) {
   const table = make('table', undefined, 'journal');
   for (const run of content.runs) {
     const body = appendRun(table, run, swatch(run.colour));
@@ -73,5 +78,28 @@ export function openReport(panel) {
     }
     appendRunRows(body, run);
   }
-  main.appendChild(table);
+  return table;
+}
+
+// A measurement's points over the enlarged picture, as over the view.
+function withPoints(panel, view, canvas) {
+  const markers = panel.engine.labMarkers(view);
+  if (markers.scene.length) paintScene(canvas.getContext('2d'), markers, canvas.width, canvas.height);
+  return canvas;
+}
+
+// The measurement's table («Данные опыта»), after the runs.
+function appendMeasurement(content, main, make) {
+  if (!content.measurement.length) return;
+  const section = make('section', undefined, 'measurement');
+  section.append(make('h2', content.measurementHeading));
+  const table = make('table', undefined, 'measurement');
+  for (const [name, value] of content.measurement) {
+    const row = table.insertRow();
+    const th = row.appendChild(make('th', name));
+    th.scope = 'row';
+    row.insertCell().textContent = value;
+  }
+  section.appendChild(table);
+  main.appendChild(section);
 }

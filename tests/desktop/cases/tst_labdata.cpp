@@ -1,14 +1,20 @@
 // A student's measurement on the desktop, as a student meets it: "Данные
 // опыта…" in a view's menu, a file dropped on the case window, the preview
-// with its columns and units, the points over x(t), "Подобрать параметры"
+// with its columns and units, the points over x(t) and the phase portrait,
+// the parameters freed or fixed, "Подобрать параметры" with its residuals
 // and "Перенести в поля", and the boxes of files that cannot be used.
 
 #include "Unit2Window.h"
 #include "Unit4Window.h"
 #include "casefixture.h"
+#include "exportactions.h"
 #include "imggraphview.h"
 #include "journalwindow.h"
 #include "labdataactions.h"
+#include "labmessages.h"
+#include "motionwindow.h"
+#include "labviews.h"
+#include "residualview.h"
 #include "parametertags.h"
 #include "toolwindows.h"
 
@@ -18,7 +24,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -55,6 +63,32 @@ void click(QPushButton *button)
     QVERIFY(button && button->isVisible() && button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
+}
+
+// How many markers of a view lie within 'reach' pixels of its navy curve
+// (the first colour of the queue), at their column (or around them).
+int onCurve(ImgGraphView *view, int reach)
+{
+    const QImage picture = view->image();
+    int near = 0;
+    for (const ScenePrimitive &m : view->dataScene().items) {
+        const int x = int(m.points[0].x + 2), y = int(m.points[0].y + 2);
+        bool found = false;
+        for (int dy = -4; dy <= 4 && !found; ++dy)
+            for (int dx = -reach; dx <= reach && !found; ++dx)
+                found = picture.rect().contains(x + dx, y + dy) && picture.pixel(x + dx, y + dy) == qRgb(0, 0, 128);
+        near += found ? 1 : 0;
+    }
+    return near;
+}
+
+int colourPixels(const QImage &image, const QColor &colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    return n;
 }
 
 QPushButton *showButton(LabDataDialog *dialog) { return dialog->findChild<QPushButton *>("showData"); }
@@ -113,7 +147,7 @@ private slots:
     {
         CaseFixture<Child2Window> f;
         f.set(TagM, "0.25");
-        f.set(Tagn, "13");
+        f.set(Tagn, "17"); // as many periods as the record holds
         QVERIFY(drop(&f.w, Samples + "tracker-position.txt"));
         LabDataDialog *dialog = f.w.labData().dialog();
         choose(dialog->valueColumn(), "y");
@@ -128,21 +162,127 @@ private slots:
         const Scene &markers = view->dataScene();
         QVERIFY(markers.items.size() > 150);
         QCOMPARE(markers.items[0].fill, std::string(DataColour));
-        QVERIFY(f.w.graphViews()[1]->dataScene().items.empty());
         // Each marker sits on the drawn curve: within a few pixels of the
-        // model's own line at its column.
-        const QImage picture = view->image();
-        int onCurve = 0;
-        for (const ScenePrimitive &m : markers.items) {
-            const int x = int(m.points[0].x + 2), y = int(m.points[0].y + 2);
-            for (int dy = -4; dy <= 4; ++dy)
-                if (y + dy >= 0 && y + dy < picture.height() && picture.pixel(x, y + dy) == qRgb(0, 0, 128)) {
-                    ++onCurve;
-                    break;
-                }
-        }
-        QVERIFY2(onCurve > int(markers.items.size() * 9 / 10), qPrintable(QString::number(onCurve)));
+        // model's own line, over x(t) and over the phase portrait, where the
+        // velocity is estimated from the positions.
+        QVERIFY2(onCurve(view, 0) > int(markers.items.size() * 9 / 10), qPrintable(QString::number(onCurve(view, 0))));
+        ImgGraphView *phase = f.w.graphViews()[1];
+        QVERIFY(phase->dataScene().items.size() > 150);
+        QVERIFY2(onCurve(phase, 4) > int(phase->dataScene().items.size() * 9 / 10),
+                 qPrintable(QString::number(onCurve(phase, 4))));
+        // And the student sees them: the data's colour on the phase portrait.
+        QVERIFY(colourPixels(phase->grab().toImage(), QColor(QString::fromLatin1(DataColour))) > 200);
+
+        // The mouse on a marker reads the measured point, with its line in
+        // the file; a step along the curve (Alt+→) reads the curve again.
+        const ScenePrimitive &m = markers.items[markers.items.size() / 2];
+        const QPoint at(int(m.points[0].x + 1.5), int(m.points[0].y + 1.5));
+        QTest::mouseMove(view, at);
+        QVERIFY2(view->readoutText().contains(QRegularExpression("^t = .*, x = .* \\(измерено, строка \\d+\\)$")),
+                 qPrintable(view->readoutText()));
+        QCOMPARE(*view->readoutPixel(), at);
+        view->stepReadout(1);
+        QVERIFY2(view->readoutText().endsWith("(тёмно-синий)"), qPrintable(view->readoutText()));
         QVERIFY(f.messages.texts.empty());
+    }
+
+    // The fit window: a check box for each parameter of the case; K ticked
+    // off keeps the K typed into the window, which the journal line says and
+    // "Перенести в поля" leaves alone. After the fit, its residuals.
+    void aParameterFixedFromItsBox()
+    {
+        CaseFixture<Child2Window> f;
+        f.set(TagM, "0.25");
+        f.set(TagK, "12.2");
+        QVERIFY(drop(&f.w, Samples + "tracker-position.txt"));
+        LabDataDialog *dialog = f.w.labData().dialog();
+        choose(dialog->valueColumn(), "y");
+        choose(dialog->units(), "см");
+        click(showButton(dialog));
+        LabDataWindow *window = f.w.labData().window();
+        QStringList captions;
+        for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+            captions << box->text();
+            QVERIFY(box->isChecked());
+        }
+        QCOMPARE(captions, (QStringList{"K", "b", "x0", "xx0", "равновесие"}));
+        QVERIFY(!window->residuals()->isVisible());
+        QTest::mouseClick(window->freeBox(FitK), Qt::LeftButton, {}, QPoint(4, window->freeBox(FitK)->height() / 2));
+        QVERIFY(!window->freeBox(FitK)->isChecked());
+        click(window->fitButton());
+        QVERIFY2(window->text()->text().contains("подобрано по данным: K = 12.2 (задано), b = "),
+                 qPrintable(window->text()->text()));
+        QVERIFY(window->residuals()->isVisible());
+        const QImage residuals = window->residuals()->grab().toImage();
+        QCOMPARE(residuals.size(), QSize(ResidualViewWidth, ResidualViewHeight));
+        QVERIFY(colourPixels(residuals, QColor(QString::fromLatin1(DataColour))) > 300);
+        const QString bTyped = f.edit(Tagb)->text();
+        click(window->transferButton());
+        QCOMPARE(f.edit(TagK)->text(), QString("12.2"));
+        QVERIFY(f.edit(Tagb)->text() != bTyped);
+        QVERIFY(f.messages.texts.empty());
+
+        // Every box ticked off: the fit says so.
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            if (box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        click(window->fitButton());
+        QCOMPARE(f.messages.texts, std::vector<std::string>{LabMessages::fitNothingFree()});
+    }
+
+    // The motion window: the measured load, dashed in the data's colour,
+    // beside the model's while the data last.
+    void theMeasuredLoadInTheMotionWindow()
+    {
+        CaseFixture<Child2Window> f;
+        f.set(TagM, "0.25");
+        f.set(Tagn, "20"); // longer than the record
+        QVERIFY(drop(&f.w, Samples + "tracker-position.txt"));
+        LabDataDialog *dialog = f.w.labData().dialog();
+        choose(dialog->valueColumn(), "y");
+        choose(dialog->units(), "см");
+        click(showButton(dialog));
+        click(f.w.labData().window()->fitButton());
+        click(f.w.labData().window()->transferButton());
+        f.unfocus();
+        f.display();
+        f.w.toolWindows().showMotion();
+        MotionWindow *motion = f.w.toolWindows().motionWindow();
+        QVERIFY(motion && motion->isVisible());
+        f.w.workspace().seek(2.0);
+        const QColor data(QString::fromLatin1(DataColour));
+        QVERIFY(colourPixels(motion->stage()->grab().toImage(), data) > 40);
+        // Past the data's end, no measured load.
+        f.w.workspace().seek(16);
+        motion->stage()->repaint();
+        QCOMPARE(colourPixels(motion->stage()->grab().toImage(), data), 0);
+    }
+
+    // The report on paper: the data set's table after the runs, with the
+    // fit's values and their uncertainties.
+    void theReportListsTheDataSet()
+    {
+        CaseFixture<Child2Window> f;
+        f.set(TagM, "0.25");
+        QVERIFY(drop(&f.w, Samples + "tracker-position.txt"));
+        LabDataDialog *dialog = f.w.labData().dialog();
+        choose(dialog->valueColumn(), "y");
+        choose(dialog->units(), "см");
+        click(showButton(dialog));
+        click(f.w.labData().window()->fitButton());
+        f.unfocus();
+        f.display();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.pdf");
+        QVERIFY(f.w.exports().writeReportFile(path));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString pdf = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        for (const QString &expected : {QStringLiteral("Данные опыта"), QStringLiteral("tracker-position.txt"),
+                                        QStringLiteral("t от 0 до 14.97 с"), QStringLiteral("12.099 ± 0.002"),
+                                        QStringLiteral("Точек в подборе")})
+            QVERIFY2(pdf.contains(expected), qPrintable(expected + " in " + pdf));
     }
 
     // A response table dropped on case 4: its first column is named by the

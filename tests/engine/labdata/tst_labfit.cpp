@@ -9,6 +9,7 @@
 #include "oscillationestimate.h"
 #include "oscillationfit.h"
 #include "responsefit.h"
+#include "velocityestimate.h"
 #include "samplefile.h"
 
 #include <QFile>
@@ -237,6 +238,7 @@ private slots:
         QTest::addRow("too few points") << 1 << "Параметры не подобраны: точек 6, а нужно хотя бы 15.";
         QTest::addRow("no mass") << 2 << "Параметры не подобраны: масса груза M должна быть положительной.";
         QTest::addRow("damping lost in noise") << 3 << "Параметры не подобраны: погрешность b";
+        QTest::addRow("every parameter fixed") << 4 << QString::fromStdString(LabMessages::fitNothingFree());
     }
     void refusedInsteadOfNumbers()
     {
@@ -256,6 +258,11 @@ private slots:
             s = synthetic(1, 1, 0.1, 1, 0, 0, 0, 0, 100, 0.2);
             request.M = 0;
             break;
+        case 4:
+            s = synthetic(1, 9, 0.2, 0.1, 0, 0, 0, 0.002, 800, 0.01, 7);
+            request.free.fill(false);
+            request.fixed = {9, 0.2, 0.1, 0, 0};
+            break;
         default:
             // Two periods of an undamped load under noise a tenth of its swing.
             s = synthetic(1, 4 * M_PI * M_PI, 0, 0.1, 0, 0, 0, 0.01, 200, 0.01, 3);
@@ -263,6 +270,46 @@ private slots:
         const OscillationFit fit = fitOscillation(s, request);
         QVERIFY(fit.refusal);
         QVERIFY2(QString::fromStdString(*fit.refusal).startsWith(message), fit.refusal->c_str());
+    }
+
+    // The phase portrait's velocity from measured positions: a sine's exact
+    // at any sampling (the central difference's loss divided out), honest
+    // under noise, and none where the span would leave the data.
+    void velocityOfPositions_data()
+    {
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<double>("tolerance"); // of the error's RMS, over the speed's amplitude
+        QTest::addRow("dense, exact") << 0.002 << 0.0 << 1e-9;
+        QTest::addRow("sparse, exact") << 0.09 << 0.0 << 1e-9;
+        QTest::addRow("phone rate, noisy") << 0.01 << 0.001 << 0.06;
+    }
+    void velocityOfPositions()
+    {
+        QFETCH(double, dt);
+        QFETCH(double, noise);
+        QFETCH(double, tolerance);
+        const double K = 12.1, M = 0.25, w = std::sqrt(K / M);
+        const LabSeries s = synthetic(M, K, 0, 0.05, 0, 0, 0, noise, int(8 / dt), dt, 11);
+        const std::vector<double> v = estimateVelocity(s.t, s.y, w);
+        QCOMPARE(v.size(), s.t.size());
+        QVERIFY(std::isnan(v.front()) && std::isnan(v.back()));
+        const double amplitude = 0.05 * w, delta = 2 * M_PI / w / 20;
+        int known = 0;
+        double squares = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (std::isnan(v[i])) {
+                // Only where the span reaches past either end.
+                QVERIFY(s.t[i] < delta + dt || s.t[i] > s.t.back() - delta - dt);
+                continue;
+            }
+            ++known;
+            const double error = (v[i] - motion(s.t[i], M, K, 0, 0.05, 0, 1)) / amplitude;
+            squares += error * error;
+        }
+        QVERIFY(known > int(v.size()) * 9 / 10);
+        const double rms = std::sqrt(squares / known);
+        QVERIFY2(rms < tolerance, qPrintable(QString::number(rms)));
     }
 
     // Cases 3 and 4: a measured response gives K (and b) with M and F as
