@@ -190,6 +190,7 @@ std::size_t LabSession::keptBytes() const
     if (m_series)
         bytes += (m_series->t.capacity() + m_series->y.capacity()) * sizeof(double) +
                  m_series->lines.capacity() * sizeof(int);
+    bytes += m_velocity.capacity() * sizeof(double);
     return bytes;
 }
 
@@ -197,9 +198,10 @@ std::size_t LabSession::keptBound()
 {
     // A file within the limit: its text, and at most one number every two
     // bytes (a digit and a separator), each kept as a double with its row's
-    // line in the table and again as a point of the series; vectors grown by
-    // doubling hold up to twice what they use.
+    // line in the table, and again as a point of the series with its line
+    // and its estimated velocity; vectors grown by doubling hold up to twice
+    // what they use.
     const std::size_t text = std::size_t(MeasurementFileLimit);
     const std::size_t cells = text / 2;
-    return text + 2 * (cells * (sizeof(double) + sizeof(int))) + 2 * (cells * (2 * sizeof(double) + sizeof(int)));
+    return text + 2 * (cells * (sizeof(double) + sizeof(int))) + 2 * (cells * (3 * sizeof(double) + sizeof(int)));
 }
