@@ -42,6 +42,7 @@ struct PreviewCaptions {
     std::string show = "Показать";
     std::string cancel = "Отмена";
     std::string fit = "Подобрать параметры";
+    std::string fitting = "Подбираю параметры…"; // while a fit in steps runs
     std::string transfer = "Перенести в поля";
     std::string freeParameters = "Подбирать:"; // before the check boxes of the fitted parameters
 };

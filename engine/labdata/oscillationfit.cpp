@@ -136,38 +136,55 @@ double OscillationFit::at(double t) const
     return Motion::of(p, M, kind == MeasuredKind::Position ? 0 : 2).at(t);
 }
 
-OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request)
-{
+// What a fit holds between its steps. The residuals refer to the series and
+// the request, and the minimizer to the residuals: all live here, in place.
+struct OscillationFitter::Run {
+    LabSeries series;
+    FitRequest request;
     OscillationFit fit;
+    std::vector<int> freeIndex;
+    std::optional<Residuals> residuals;
+    std::optional<Eigen::LevenbergMarquardt<Residuals>> lm;
+    Eigen::VectorXd p;
+    bool started = false, done = false;
+
+    void begin();
+    void finish(Eigen::LevenbergMarquardtSpace::Status status);
+};
+
+// Everything before the minimizer's first step: the checks that refuse at
+// once, and the start read off the data.
+void OscillationFitter::Run::begin()
+{
     fit.M = request.M;
     fit.kind = series.kind;
     fit.points = int(series.t.size());
-    FitRequest req = request;
+    FitRequest &req = request;
     if (!req.damped) {
         req.free[FitB] = false;
         req.fixed[FitB] = 0;
     }
-    std::vector<int> freeIndex;
     for (int j = 0; j < FitCount; ++j)
         if (req.free[size_t(j)])
             freeIndex.push_back(j);
+    done = true;
     if (freeIndex.empty()) {
         fit.refusal = LabMessages::fitNothingFree();
-        return fit;
+        return;
     }
     if (!(req.M > 0) || !std::isfinite(req.M)) {
         fit.refusal = LabMessages::fitBadMass();
-        return fit;
+        return;
     }
     const int needed = std::max(10, 3 * int(freeIndex.size()));
     if (fit.points < needed) {
         fit.refusal = LabMessages::fitTooFewPoints(fit.points, needed);
-        return fit;
+        return;
     }
     const OscillationEstimate e = estimateOscillation(series.t, series.y);
     if (!(e.omega > 0) || e.halfCycles < 3) {
         fit.refusal = LabMessages::fitNoOscillation();
-        return fit;
+        return;
     }
     const int k = series.kind == MeasuredKind::Position ? 0 : 2;
 
@@ -180,16 +197,22 @@ OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request
     for (int j : freeIndex)
         start[size_t(j)] = guessed[size_t(j)];
 
-    Residuals residuals(series, req, freeIndex, k);
-    Eigen::VectorXd p(Eigen::Index(freeIndex.size()));
+    residuals.emplace(series, req, freeIndex, k);
+    p.resize(Eigen::Index(freeIndex.size()));
     for (size_t j = 0; j < freeIndex.size(); ++j)
         p[Eigen::Index(j)] = start[size_t(freeIndex[j])];
-    Eigen::LevenbergMarquardt<Residuals> lm(residuals);
-    lm.setMaxfev(400);
-    const auto status = lm.minimize(p);
-    fit.evaluations = int(lm.nfev());
+    lm.emplace(*residuals);
+    lm->setMaxfev(400);
+    done = false;
+}
 
-    const std::array<double, FitCount> values = residuals.full(p);
+void OscillationFitter::Run::finish(Eigen::LevenbergMarquardtSpace::Status status)
+{
+    done = true;
+    const FitRequest &req = request;
+    fit.evaluations = int(lm->nfev());
+
+    const std::array<double, FitCount> values = residuals->full(p);
     for (int j = 0; j < FitCount; ++j)
         fit.parameters[size_t(j)] = {values[size_t(j)], 0, req.free[size_t(j)]};
 
@@ -201,13 +224,13 @@ OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request
     bool finite = p.allFinite();
     if (!converged || !finite || !(values[FitK] / req.M - h1 * h1 > 0)) {
         fit.refusal = LabMessages::fitNotConverged();
-        return fit;
+        return;
     }
 
     Eigen::VectorXd f(Eigen::Index(fit.points));
-    residuals(p, f);
+    (*residuals)(p, f);
     Residuals::JacobianType J(Eigen::Index(fit.points), Eigen::Index(freeIndex.size()));
-    residuals.df(p, J);
+    residuals->df(p, J);
     const double rss = f.squaredNorm();
     double mean = 0;
     for (double v : series.y)
@@ -227,7 +250,7 @@ OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request
     }
     if (!covariance.allFinite() || !std::isfinite(fit.rms)) {
         fit.refusal = LabMessages::fitNotConverged();
-        return fit;
+        return;
     }
     // The case's own parameters must be known better than their size; the
     // state and the level may well be near zero.
@@ -235,8 +258,52 @@ OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request
         const FitParameter &q = fit.parameters[size_t(j)];
         if (q.free && !(q.sigma < std::abs(q.value))) {
             fit.refusal = LabMessages::fitUncertain(fitNames()[size_t(j)], shortNumber(q.value), shortNumber(q.sigma));
-            return fit;
+            return;
         }
     }
-    return fit;
+}
+
+OscillationFitter::OscillationFitter(LabSeries series, const FitRequest &request)
+    : m_run(std::make_unique<Run>())
+{
+    m_run->series = std::move(series);
+    m_run->request = request;
+    m_run->begin();
+}
+
+OscillationFitter::~OscillationFitter() = default;
+
+// As LevenbergMarquardt::minimize steps: its start, then a step while it runs.
+bool OscillationFitter::step()
+{
+    Run &r = *m_run;
+    if (r.done)
+        return true;
+    using namespace Eigen::LevenbergMarquardtSpace;
+    Status status;
+    if (!r.started) {
+        r.started = true;
+        status = r.lm->minimizeInit(r.p);
+        if (status == ImproperInputParameters) {
+            r.finish(status);
+            return true;
+        }
+        return false;
+    }
+    status = r.lm->minimizeOneStep(r.p);
+    if (status != Running)
+        r.finish(status);
+    return r.done;
+}
+
+bool OscillationFitter::done() const { return m_run->done; }
+
+const OscillationFit &OscillationFitter::result() const { return m_run->fit; }
+
+OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request)
+{
+    OscillationFitter fitter(series, request);
+    while (!fitter.step()) {
+    }
+    return fitter.result();
 }

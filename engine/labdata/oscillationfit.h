@@ -8,6 +8,7 @@
 #include "labseries.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,3 +46,23 @@ struct OscillationFit {
 };
 
 OscillationFit fitOscillation(const LabSeries &series, const FitRequest &request);
+
+// The same fit a step of Levenberg–Marquardt at a time, for a face that
+// answers its user between steps (the page has one thread): the steps are
+// those fitOscillation takes, so the result is the same to the bit.
+class OscillationFitter {
+public:
+    OscillationFitter(LabSeries series, const FitRequest &request);
+    ~OscillationFitter();
+    OscillationFitter(const OscillationFitter &) = delete;
+    OscillationFitter &operator=(const OscillationFitter &) = delete;
+
+    // One step; true once the fit is done and result() holds it.
+    bool step();
+    bool done() const;
+    const OscillationFit &result() const;
+
+private:
+    struct Run;
+    std::unique_ptr<Run> m_run;
+};

@@ -288,6 +288,25 @@ std::optional<std::string> CaseWorkspace::fitData()
     return refusal;
 }
 
+FitStep CaseWorkspace::startFitData()
+{
+    return fitDone(m_lab.startFit(*m_window));
+}
+
+FitStep CaseWorkspace::fitDataStep()
+{
+    return fitDone(m_lab.fitStep());
+}
+
+FitStep CaseWorkspace::fitDone(FitStep step)
+{
+    if (step.done) {
+        ++m_revision.lab;
+        changed();
+    }
+    return step;
+}
+
 std::vector<std::pair<int, std::string>> CaseWorkspace::transferFit()
 {
     const std::vector<std::pair<int, std::string>> texts = m_lab.fittedTexts(caseNumber());

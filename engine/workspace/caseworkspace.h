@@ -119,12 +119,16 @@ public:
     std::optional<std::string> showData(const SeriesChoice &choice);
     // "Подобрать параметры" with the window's M; the refusal, if any.
     std::optional<std::string> fitData();
+    // The same in steps (LabSession::startFit): the views change once it is done.
+    FitStep startFitData();
+    FitStep fitDataStep();
     // "Перенести в поля": each fitted value left in its edit as if typed;
     // the Tags and texts, for the face's edits.
     std::vector<std::pair<int, std::string>> transferFit();
 
 private:
     void changed();
+    FitStep fitDone(FitStep step);
     // The player, the sweep or the run shown changed.
     void motionChanged();
     void previewNow();

@@ -51,6 +51,7 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
     m_shownFile = m_fileName;
     // The preview is done with the file: its text is not kept.
     m_source = {};
+    m_fitter.reset();
     m_fit.reset();
     m_response.reset();
     return std::nullopt;
@@ -58,6 +59,7 @@ std::optional<std::string> LabSession::accept(const SeriesChoice &choice)
 
 void LabSession::clear()
 {
+    m_fitter.reset();
     m_series.reset();
     m_velocity.clear();
     m_fit.reset();
@@ -65,32 +67,52 @@ void LabSession::clear()
     m_shownFile.clear();
 }
 
-std::optional<std::string> LabSession::fit(CaseWindow &window)
+FitStep LabSession::startFit(CaseWindow &window)
 {
+    m_fitter.reset();
     if (!m_series)
-        return LabMessages::fitNoData();
+        return {true, LabMessages::fitNoData()};
     const int number = window.number();
     if (number == 3 || number == 4) {
         ResponseFit result = fitResponse(*m_series, *window.fieldOfTag(TagM), *window.fieldOfTag(TagF), number == 4);
         if (result.refusal)
-            return result.refusal;
+            return {true, result.refusal};
         m_fit.reset();
         m_response = std::move(result);
-        return std::nullopt;
+        return {};
     }
     if (number != 1 && number != 2)
-        return LabMessages::fitCaseWithoutModel(number);
+        return {true, LabMessages::fitCaseWithoutModel(number)};
     FitRequest request;
     request.M = *window.fieldOfTag(TagM);
     request.damped = number == 2;
     request.free = m_free;
     request.fixed = {*window.fieldOfTag(TagK), number == 2 ? *window.fieldOfTag(Tagb) : 0.0,
                      *window.fieldOfTag(Tagx0), *window.fieldOfTag(Tagxx0), 0.0};
-    OscillationFit result = fitOscillation(*m_series, request);
+    m_fitter = std::make_unique<OscillationFitter>(*m_series, request);
+    return fitStep();
+}
+
+FitStep LabSession::fitStep()
+{
+    if (!m_fitter)
+        return {};
+    if (!m_fitter->step())
+        return {false, std::nullopt};
+    OscillationFit result = m_fitter->result();
+    m_fitter.reset();
     if (result.refusal)
-        return result.refusal;
+        return {true, result.refusal};
     m_fit = std::move(result);
-    return std::nullopt;
+    return {};
+}
+
+std::optional<std::string> LabSession::fit(CaseWindow &window)
+{
+    FitStep s = startFit(window);
+    while (!s.done)
+        s = fitStep();
+    return s.refusal;
 }
 
 void LabSession::setFree(int index, bool free)

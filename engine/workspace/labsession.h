@@ -16,6 +16,7 @@
 #include "worldwindow.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,12 @@ inline constexpr const char *DataColour = "#d2691e";
 struct MeasuredReadout {
     std::string text;
     PixelPoint at;
+};
+
+// Where a fit taken in steps stands: done, with its refusal if it has one.
+struct FitStep {
+    bool done = true;
+    std::optional<std::string> refusal;
 };
 
 class LabSession {
@@ -70,6 +77,12 @@ public:
 
     // "Подобрать параметры": the refusal instead of numbers, if any.
     std::optional<std::string> fit(CaseWindow &window);
+    // The same in steps, for a face that answers its user between them:
+    // startFit takes the first, fitStep each next one until one is done.
+    // A new reading or a new start abandons a fit under way.
+    FitStep startFit(CaseWindow &window);
+    FitStep fitStep();
+    bool fitting() const { return m_fitter != nullptr; }
     const std::optional<OscillationFit> &lastFit() const { return m_fit; }
     const std::optional<ResponseFit> &lastResponse() const { return m_response; }
     // "Перенести в поля": each fitted case parameter's Tag with the shortest
@@ -120,6 +133,7 @@ private:
     std::optional<LabSeries> m_series;
     std::vector<double> m_velocity;
     std::optional<OscillationFit> m_fit;
+    std::unique_ptr<OscillationFitter> m_fitter; // a fit under way
     std::optional<ResponseFit> m_response;
     bool m_sortable = false;
     std::array<bool, FitCount> m_free{true, true, true, true, true};

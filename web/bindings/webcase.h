@@ -120,6 +120,8 @@ public:
     // columns and choices as indices, shift as typed): false after its box.
     bool labShow(emscripten::val choice);
     bool labFit();
+    std::string labFitStart();
+    std::string labFitStep();
     // "Перенести в поля": [[tag, text]], each already left in its field.
     emscripten::val labTransfer();
     emscripten::val labLines();
@@ -136,6 +138,7 @@ public:
     void fault(const std::string &text) override;
 
 private:
+    std::string fitState(const FitStep &step);
     // The tools read the window they were made for: a new one, afresh.
     void adopt(std::unique_ptr<CaseWindow> window);
 

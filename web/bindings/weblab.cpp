@@ -43,6 +43,7 @@ val captionsValue(const PreviewCaptions &c)
     out.set("show", c.show);
     out.set("cancel", c.cancel);
     out.set("fit", c.fit);
+    out.set("fitting", c.fitting);
     out.set("transfer", c.transfer);
     out.set("freeParameters", c.freeParameters);
     return out;
@@ -140,6 +141,23 @@ bool WebCase::labFit()
         return false;
     }
     return true;
+}
+
+// A fit in steps, so that the page answers between them: "running" while
+// more remain, then "done", or "refused" after its refusal's box.
+std::string WebCase::labFitStart() { return fitState(m_workspace->startFitData()); }
+
+std::string WebCase::labFitStep() { return fitState(m_workspace->fitDataStep()); }
+
+std::string WebCase::fitState(const FitStep &step)
+{
+    if (!step.done)
+        return "running";
+    if (step.refusal) {
+        error(*step.refusal);
+        return "refused";
+    }
+    return "done";
 }
 
 val WebCase::labTransfer()

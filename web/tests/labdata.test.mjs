@@ -32,6 +32,19 @@ async function clickButton(page, windowSelector, text) {
   throw new Error(`no button ${text}`);
 }
 
+async function buttonNamed(page, windowSelector, text) {
+  for (const b of await page.$$(`${windowSelector} button`))
+    if (await b.evaluate((e) => e.textContent) === text) return b;
+  throw new Error(`no button ${text}`);
+}
+
+// "Подобрать параметры", its steps waited for: the button is back in use.
+async function fitAndWait(page, lab) {
+  const button = await buttonNamed(page, lab, 'Подобрать параметры');
+  await button.click();
+  await page.waitForFunction((b) => !b.disabled, {}, button);
+}
+
 // Pixels of the data's own colour on the markers' layer of a view.
 function dataPixels(page, number) {
   return page.$eval(`[data-case="${number}"] canvas.overlay.data`, (c) => {
@@ -57,7 +70,7 @@ test('a Tracker table chosen, fitted and typed into the fields; its points over 
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   assert.equal(await page.$(preview), null);
-  await clickButton(page, lab, 'Подобрать параметры');
+  await fitAndWait(page, lab);
   const lines = await page.$eval(`${lab} .lab-lines`, (p) => p.textContent);
   assert.ok(lines.startsWith('Данные опыта: tracker-position.txt; t — «t», x — «y»; строк: 450'), lines);
   assert.ok(lines.includes('подобрано по данным: K = 12.099 ± 0.002, b = 0.0519 ± 0.0003'), lines);
@@ -96,7 +109,7 @@ test('K fixed by its box keeps its typed value; the residuals and the phase port
     ['K', 'b', 'x0', 'xx0', 'равновесие']);
   assert.equal(await page.$eval(`${lab} canvas.lab-residuals`, (c) => c.hidden), true);
   await page.click(`${lab} input[data-parameter="K"]`);
-  await clickButton(page, lab, 'Подобрать параметры');
+  await fitAndWait(page, lab);
   const lines = await page.$eval(`${lab} .lab-lines`, (p) => p.textContent);
   assert.ok(lines.includes('подобрано по данным: K = 12.2 (задано), b = '), lines);
   const residuals = await page.$eval(`${lab} canvas.lab-residuals`, (c) => {
@@ -172,7 +185,7 @@ test('the printable report shows the points on its pictures and the data set\'s 
   await clickButton(page, preview, 'Показать');
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
-  await clickButton(page, lab, 'Подобрать параметры');
+  await fitAndWait(page, lab);
   const report = await openReport(web.browser, page, 2);
   await report.waitForSelector('section.measurement');
   const rows = await report.$$eval('section.measurement tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));

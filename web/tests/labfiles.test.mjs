@@ -42,6 +42,13 @@ async function buttonOf(page, windowSelector, text) {
   throw new Error(`no button ${text}`);
 }
 
+// "Подобрать параметры", its steps waited for: the button is back in use.
+async function fitAndWait(page, lab) {
+  const button = await buttonOf(page, lab, 'Подобрать параметры');
+  await button.click();
+  await page.waitForFunction((b) => !b.disabled, {}, button);
+}
+
 const selectsOf = (page, windowSelector) => page.$$(`${windowSelector} select`);
 const optionsOf = (select) => select.evaluate((s) => Array.from(s.options, (o) => o.textContent));
 const headersOf = (page, windowSelector) => page.$$eval(`${windowSelector} th`, (th) => th.map((h) => h.textContent));
@@ -79,7 +86,7 @@ test('phyphox\'s ZIP export: its tables offered by name, one looked at, the acce
   await (await buttonOf(page, preview, 'Показать')).click();
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
-  await (await buttonOf(page, lab, 'Подобрать параметры')).click();
+  await fitAndWait(page, lab);
   const lines = await page.$eval(`${lab} .lab-lines`, (p) => p.textContent);
   assert.ok(lines.startsWith('Данные опыта: phyphox-export.zip; t — «Time (s)», x\'\' — «Acceleration z (m/s^2)»'), lines);
   const K = Number(/K = ([\d.]+) ±/.exec(lines)[1]);
@@ -108,6 +115,43 @@ test('archives that cannot be used say why in the box, and open no preview', asy
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.getElementById('message').open);
   }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// A long record is fitted a step at a time: the window says so, its button
+// waits, and the page draws frames between the steps instead of freezing.
+test('a fit of 100 000 points leaves the page answering while it runs', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'talvin-long-'));
+  const rows = ['t,x'];
+  for (let i = 0; i < 100000; ++i) {
+    const t = i * 0.002, noise = Math.sin(i * 12.9898) * 0.0004;
+    rows.push(`${t.toFixed(3)},${(0.04 * Math.exp(-0.104 * t) * Math.cos(6.957 * t) + noise).toFixed(6)}`);
+  }
+  writeFileSync(join(dir, 'long.csv'), rows.join('\n') + '\n');
+  const { page, errors } = await web.open('?plot=' + encodeURIComponent('2 M=0.25 view'));
+  await chooseFile(page, 2, join(dir, 'long.csv'));
+  const preview = '[data-lab-preview="2"]';
+  await page.waitForSelector(preview, { visible: true });
+  await (await buttonOf(page, preview, 'Показать')).click();
+  const lab = '[data-lab-data="2"]';
+  await page.waitForSelector(lab, { visible: true });
+  const fit = await buttonOf(page, lab, 'Подобрать параметры');
+  await fit.click();
+  const seen = await page.evaluate(async (w) => {
+    const text = document.querySelector(`${w} .lab-lines`);
+    const button = [...document.querySelectorAll(`${w} button`)].find((b) => b.textContent === 'Подобрать параметры');
+    const first = { text: text.textContent, disabled: button.disabled };
+    let frames = 0;
+    while (button.disabled) {
+      await new Promise((r) => requestAnimationFrame(r));
+      ++frames;
+    }
+    return { first, frames, lines: text.textContent };
+  }, lab);
+  assert.deepEqual(seen.first, { text: 'Подбираю параметры…', disabled: true });
+  assert.ok(seen.frames >= 2, `frames drawn during the fit: ${seen.frames}`);
+  assert.ok(seen.lines.includes('подобрано по данным: K = '), seen.lines);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -147,8 +147,19 @@ export function showLabWindow(panel) {
     const captions = panel.engine.labCaptions();
     const fit = el('button', { type: 'button', text: captions.fit });
     const transfer = el('button', { type: 'button', text: captions.transfer });
-    fit.addEventListener('click', () => {
-      panel.engine.labFit();
+    // The fit a step at a time, each in a task of its own, so the page
+    // answers between steps; the window says it is at work meanwhile.
+    fit.addEventListener('click', async () => {
+      fit.disabled = true;
+      transfer.disabled = true;
+      text.textContent = captions.fitting;
+      let state = panel.engine.labFitStart();
+      while (state === 'running') {
+        await new Promise((next) => setTimeout(next, 0));
+        state = panel.engine.labFitStep();
+      }
+      fit.disabled = false;
+      panel.labWindow.fill();
       panel.refresh();
     });
     transfer.addEventListener('click', () => {

@@ -373,6 +373,49 @@ private slots:
         QVERIFY(residualView(w.lab()).items.size() > 100);
     }
 
+    // A fit in steps (the page's, which answers between them) takes several
+    // and ends where the fit at once ends; the views change only at its end;
+    // a new reading abandons a fit under way.
+    void aFitInSteps()
+    {
+        Case2 c;
+        CaseWorkspace &w = c.workspace;
+        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
+        SeriesChoice choice;
+        choice.value = "y";
+        choice.scale = 0.01;
+        QVERIFY(!w.showData(choice));
+        w.window().EditExit(TagM, "0.25");
+        QVERIFY(!w.fitData());
+        const OscillationFit atOnce = *w.lab().lastFit();
+
+        const auto revision = w.revision().lab;
+        FitStep step = w.startFitData();
+        int steps = 1;
+        QVERIFY(!step.done && w.lab().fitting());
+        while (!step.done) {
+            QCOMPARE(w.revision().lab, revision);
+            step = w.fitDataStep();
+            ++steps;
+        }
+        QVERIFY(!step.refusal);
+        QVERIFY2(steps > 3, qPrintable(QString::number(steps)));
+        QVERIFY(w.revision().lab > revision);
+        for (int j = 0; j < FitCount; ++j) {
+            QCOMPARE(w.lab().lastFit()->parameters[size_t(j)].value, atOnce.parameters[size_t(j)].value);
+            QCOMPARE(w.lab().lastFit()->parameters[size_t(j)].sigma, atOnce.parameters[size_t(j)].sigma);
+        }
+
+        QVERIFY(!w.startFitData().done);
+        QVERIFY(!w.lab().open("ok.csv", "t,x\n0,1\n1,2\n2,1\n"));
+        QVERIFY(!w.showData({}));
+        QVERIFY(!w.lab().fitting());
+        step = w.fitDataStep();
+        QVERIFY(step.done && !step.refusal);
+        QVERIFY(!w.lab().lastFit());
+        QVERIFY(c.messages.texts.empty());
+    }
+
     void refusalsChangeNothing()
     {
         Case2 c;
