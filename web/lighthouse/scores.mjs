@@ -50,6 +50,9 @@ async function scores(name, config, viewport, tap) {
     const categories = Object.values(step.lhr.categories)
       .map((c) => `${c.title} ${c.score === null || !scored(c) ? '-' : Math.round(c.score * 100)}`).join(', ');
     console.log(`${name} / ${step.name} (${step.lhr.gatherMode}): ${categories}`);
+    // What blocks the main thread: the longest tasks and whose script ran in them.
+    for (const task of (step.lhr.audits['long-tasks']?.details?.items || []).slice(0, 5))
+      console.log(`    long task ${Math.round(task.duration)} ms at ${Math.round(task.startTime)} ms: ${task.url}`);
     for (const audit of Object.values(step.lhr.audits))
       if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
           audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')
