@@ -41,12 +41,11 @@ void ImgGraphView::followScreen()
 {
     if (!m_graph)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QImage &sharp = m_mirror.image();
-    if (ratio > 1 && (sharp.isNull() || sharp.devicePixelRatio() != ratio)) {
-        m_mirror.start(wrapBitmap(m_graph->bitmap()), ratio);
+    const int density = SharpMirror::densityOf(devicePixelRatioF());
+    if (density > 1 && density != m_mirror.density()) {
+        m_mirror.start(m_graph->bitmap(), density);
         m_graph->canvas().setMirror(&m_mirror);
-    } else if (ratio <= 1 && !sharp.isNull()) {
+    } else if (density == 1 && m_mirror.density() > 1) {
         m_mirror.stop();
         m_graph->canvas().setMirror(nullptr);
     }

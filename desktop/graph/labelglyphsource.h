@@ -7,12 +7,15 @@
 
 #include <string>
 
-// The glyphs of LabelCharacters in the graph font, as Qt paints them now.
+// The glyphs of LabelCharacters in the graph font, as Qt paints them now on a
+// picture of the density (1, 2 or 3 pixels a side per logical pixel).
 // Throws std::runtime_error when a glyph comes out antialiased.
-LabelGlyphFace rasterizeLabelGlyphs();
+LabelGlyphFace rasterizeLabelGlyphs(int density = 1);
 
-// The source of engine/graph/labelglyphs.cpp for the face.
-std::string labelGlyphSource(const LabelGlyphFace &face, const std::string &fontDescription);
+// The source of engine/graph/labelglyphs.cpp (labelglyphs2.cpp, ... at the
+// higher densities) for the face.
+std::string labelGlyphSource(const LabelGlyphFace &face, const std::string &fontDescription,
+                             int density = 1);
 
 // The installed font the labels resolve to, for the source's heading.
 std::string labelFontDescription();

@@ -1,24 +1,24 @@
 #pragma once
-// The drawing of a graph view repeated, in the same logical coordinates, on a
-// picture of the screen's density, which is what a high-density screen shows;
-// the engine's picture stays the record of every pixel.
+// The engine's picture of a graph view at the screen's density (rounded to 1,
+// 2 or 3), which is what a high-density screen shows: the same picture every
+// face shows there; the engine's exact picture stays the record of every pixel.
 
-#include "canvasmirror.h"
+#include "densepicture.h"
 
 #include <QImage>
 
-class SharpMirror : public CanvasMirror {
+class SharpMirror : public DensePicture {
 public:
-    // A white picture of the view's size at the given density, holding the
-    // exact picture scaled up.
-    void start(const QImage &exact, qreal ratio);
-    void stop() { m_sharp = QImage(); }
-    const QImage &image() const { return m_sharp; }
+    // Starts over from the exact picture at the density nearest the ratio;
+    // below 1.5 there is no sharp picture.
+    void start(const Bitmap &exact, qreal ratio);
+    void stop();
+    // The picture at its density, without a copy; null at 1x.
+    const QImage &image() const { return m_image; }
 
-    void line(PixelPoint from, PixelPoint to, const Pen &pen) override;
-    void fill(const Rect &r, TColor color) override;
-    void text(const Rect &box, const Font &font, TColor brush, std::string_view text) override;
+    // The density a screen's pixel ratio is shown at.
+    static int densityOf(qreal ratio);
 
 private:
-    QImage m_sharp;
+    QImage m_image;
 };

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,21 +63,27 @@ std::vector<const TImgGraph *> constViews(CaseWindow &window)
     return {views.begin(), views.end()};
 }
 
-// The exact pictures of the graph views side by side, one pixel per pixel.
+// The pictures of the graph views side by side: the exact ones, or those of
+// the screen's density where it is higher (QT_SCALE_FACTOR).
 QImage viewsPicture(CaseForm &window)
 {
+    // At the screen's density, as the views show it there.
+    std::vector<QImage> pictures;
     int width = 0, height = 0;
     for (const ImgGraphView *view : window.graphViews()) {
-        width += view->image().width();
-        height = std::max(height, view->image().height());
+        QImage picture = view->sharpImage().isNull() ? view->image() : view->sharpImage().copy();
+        picture.setDevicePixelRatio(1);
+        width += picture.width();
+        height = std::max(height, picture.height());
+        pictures.push_back(std::move(picture));
     }
     QImage all(width, height, QImage::Format_RGB32);
     all.fill(Qt::white);
     QPainter painter(&all);
     int left = 0;
-    for (const ImgGraphView *view : window.graphViews()) {
-        painter.drawImage(left, 0, view->image());
-        left += view->image().width();
+    for (const QImage &picture : pictures) {
+        painter.drawImage(left, 0, picture);
+        left += picture.width();
     }
     return all;
 }

@@ -3,11 +3,11 @@
 #include "casefactory.h"
 #include "numbertext.h"
 #include "parameters.h"
+#include "textsplit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -22,11 +22,7 @@ std::string trimmed(const std::string &s)
 
 std::vector<std::string> words(const std::string &s)
 {
-    std::istringstream in(s);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
+    return textWords(s);
 }
 
 [[noreturn]] void fail(int line, const std::string &why)
@@ -204,9 +200,8 @@ ClassTask parseTaskFile(const std::string &input)
     std::string text = input;
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);
-    std::istringstream in(text);
     int number = 0;
-    for (std::string raw; std::getline(in, raw);) {
+    for (const std::string &raw : textLines(text)) {
         ++number;
         const std::string line = trimmed(raw);
         if (line.empty() || line[0] == '#')

@@ -1,12 +1,11 @@
 #include "tasklink.h"
 
 #include "numbertext.h"
+#include "textsplit.h"
 
 #include <algorithm>
 #include <cctype>
-
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -129,11 +128,11 @@ LinkTask readTaskCode(const std::string &code, const std::vector<std::string> &p
 
     LinkTask task;
     std::vector<std::string> fixed, varied;
-    std::istringstream in(*text);
-    std::string line;
-    if (!std::getline(in, line) || line != "talvin-task 1")
+    const std::vector<std::string> lines = textLines(*text);
+    if (lines.empty() || lines.front() != "talvin-task 1")
         damaged("неизвестный формат");
-    while (std::getline(in, line)) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
         const size_t space = line.find(' ');
         const std::string word = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);

@@ -67,10 +67,13 @@ std::string oversizedDumpText(size_t limit)
            " КБ. Уменьшите число периодов n или число построений в ссылке.";
 }
 
-BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget)
+BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget,
+                             const std::function<void(CaseWindow &)> &prepare)
 {
     BudgetedPlot out;
     out.window = createCaseWindow(script.caseNumber);
+    if (prepare)
+        prepare(*out.window);
     NoFocus face;
     KeptMessages sink(out.messages);
     PointCounter counter(out.points, budget, pointsPerSegment(script.caseNumber));

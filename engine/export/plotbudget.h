@@ -8,6 +8,7 @@
 #include "plotscript.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,5 +57,8 @@ std::string oversizedDumpText(size_t limit);
 // The refusal of a line whose displays would draw more than 'budget' points.
 std::string overBudgetText(std::int64_t budget);
 
-// Runs the script on a new window of its case. 'budget' bounds the points.
-BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget = LinkPointBudget);
+// Runs the script on a new window of its case. 'budget' bounds the points;
+// 'prepare' sees the new window before anything is drawn (a face that also
+// draws its views at a screen's density attaches its pictures there).
+BudgetedPlot runBudgetedPlot(const PlotScript &script, std::int64_t budget = LinkPointBudget,
+                             const std::function<void(CaseWindow &)> &prepare = {});

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -82,17 +83,32 @@ void checkExtension(const std::string &option, const std::string &file)
                              "имя файла после " + option + " должно кончаться на " + wanted + ", а не «" + file + "»");
 }
 
-// Two names of one file: the same text, or the same place once resolved.
+// A name's place on the file system, when the system can tell.
+std::optional<std::filesystem::path> placeOf(const std::string &name)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    if (error)
+        return std::nullopt;
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    if (error)
+        return std::nullopt;
+    return place;
+}
+
+// Two names of one file: the same text, or the same place once resolved;
+// where there is no file system to ask (the page), the same once tidied
+// ("./a.json" is "a.json").
 bool sameFile(const std::string &a, const std::string &b)
 {
     if (a == b)
         return true;
     if (a == "-" || b == "-")
         return false;
-    std::error_code errorA, errorB;
-    const auto placeA = std::filesystem::weakly_canonical(std::filesystem::absolute(a, errorA), errorA);
-    const auto placeB = std::filesystem::weakly_canonical(std::filesystem::absolute(b, errorB), errorB);
-    return !errorA && !errorB && placeA == placeB;
+    const auto placeA = placeOf(a), placeB = placeOf(b);
+    if (placeA && placeB)
+        return *placeA == *placeB;
+    return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
 }
 
 void addOutput(PlotScript &script, const std::string &option, const std::string &file)

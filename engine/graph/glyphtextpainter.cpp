@@ -65,3 +65,9 @@ GlyphTextPainter &GlyphTextPainter::labels()
     static GlyphTextPainter painter(LabelGlyphs);
     return painter;
 }
+
+GlyphTextPainter &GlyphTextPainter::labelsAt(int density)
+{
+    static GlyphTextPainter twice(LabelGlyphs2), thrice(LabelGlyphs3);
+    return density >= 3 ? thrice : density == 2 ? twice : labels();
+}

@@ -19,6 +19,8 @@ public:
 
     // The painter of the labels' table, shared by every view.
     static GlyphTextPainter &labels();
+    // The labels' painter at a density of 1, 2 or 3.
+    static GlyphTextPainter &labelsAt(int density);
 
 private:
     const LabelGlyph *glyphOf(char c) const;

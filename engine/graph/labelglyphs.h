@@ -33,4 +33,8 @@ struct LabelGlyphFace {
 // "e", and the letters of "inf" and "nan".
 inline constexpr std::string_view LabelCharacters = "0123456789+-.eafin";
 
+// At density 1 (the exact picture), and 2 and 3 pixels a side per pixel for
+// the pictures of sharper screens.
 extern const LabelGlyphFace LabelGlyphs;
+extern const LabelGlyphFace LabelGlyphs2;
+extern const LabelGlyphFace LabelGlyphs3;

@@ -59,12 +59,15 @@ std::string WebCase::plot(const std::vector<std::string> &arguments, const std::
     } catch (const BadCommandLine &bad) {
         return dump ? errorJson(bad.what()) : std::string();
     }
-    BudgetedPlot run = runBudgetedPlot(script);
+    // Drawn at the screen's density from its first paint, as the desktop draws it.
+    std::vector<std::unique_ptr<DensePicture>> dense;
+    BudgetedPlot run = runBudgetedPlot(script, LinkPointBudget,
+                                       [&](CaseWindow &w) { dense = densePicturesOf(w, density()); });
     if (run.refusal) {
         m_face.call<void>("error", *run.refusal);
         return dump ? errorJson(*run.refusal) : std::string();
     }
-    adopt(std::move(run.window));
+    adopt(std::move(run.window), std::move(dense));
     for (const PlotStep &step : script.steps)
         if (step.assignment)
             typed(step.tag, step.text);

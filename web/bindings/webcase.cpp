@@ -10,6 +10,8 @@
 
 #include <emscripten/val.h>
 
+#include <algorithm>
+
 using emscripten::val;
 
 WebCase::WebCase(int number, val face) : m_face(std::move(face))
@@ -17,7 +19,23 @@ WebCase::WebCase(int number, val face) : m_face(std::move(face))
     adopt(createCaseWindow(number));
 }
 
-void WebCase::adopt(std::unique_ptr<CaseWindow> window)
+std::vector<std::unique_ptr<DensePicture>> densePicturesOf(CaseWindow &window, int density)
+{
+    std::vector<std::unique_ptr<DensePicture>> out;
+    for (TImgGraph *view : window.views()) {
+        if (density == 1) {
+            view->canvas().setMirror(nullptr);
+            continue;
+        }
+        auto &dense = out.emplace_back(std::make_unique<DensePicture>());
+        dense->start(view->bitmap(), density);
+        view->canvas().setMirror(dense.get());
+    }
+    return out;
+}
+
+void WebCase::adopt(std::unique_ptr<CaseWindow> window,
+                    std::optional<std::vector<std::unique_ptr<DensePicture>>> dense)
 {
     const bool motion = m_workspace && m_workspace->motionOpen();
     m_workspace = std::make_unique<CaseWorkspace>(std::move(window));
@@ -31,6 +49,10 @@ void WebCase::adopt(std::unique_ptr<CaseWindow> window)
     for (TImgGraph *view : m_window->views())
         m_readouts.emplace_back(*view);
     m_points.assign(m_readouts.size(), std::nullopt);
+    if (dense)
+        m_dense = std::move(*dense);
+    else
+        setDensity(m_density);
     if (motion)
         motionOpen();
 }
@@ -38,6 +60,20 @@ void WebCase::adopt(std::unique_ptr<CaseWindow> window)
 val WebCase::pixels(int i)
 {
     const Bitmap &b = m_window->views().at(size_t(i))->bitmap();
+    return val(emscripten::typed_memory_view(size_t(b.width()) * b.height(), b.data()));
+}
+
+void WebCase::setDensity(int density)
+{
+    m_density = std::clamp(density, 1, 3);
+    m_dense = densePicturesOf(*m_window, m_density);
+}
+
+val WebCase::densePixels(int i)
+{
+    if (m_density == 1)
+        return pixels(i);
+    const Bitmap &b = m_dense.at(size_t(i))->bitmap();
     return val(emscripten::typed_memory_view(size_t(b.width()) * b.height(), b.data()));
 }
 

@@ -7,6 +7,7 @@
 #include "casefactory.h"
 #include "casewindow.h"
 #include "caseworkspace.h"
+#include "densepicture.h"
 #include "readout.h"
 
 #include <emscripten/val.h>
@@ -15,6 +16,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// Pictures of a window's views at a density of 2 or 3, each following every
+// paint of its view from now on; none at density 1.
+std::vector<std::unique_ptr<DensePicture>> densePicturesOf(CaseWindow &window, int density);
 
 // The face object answers which edit has the focus (activeEdit() -> {tag,
 // text} or null), shows the busy label (showBusy(bool)) and the boxes
@@ -30,6 +35,12 @@ public:
     // The view's pixels, 0xFFRRGGBB each, as a view into the module's memory:
     // valid until the next call into the engine.
     emscripten::val pixels(int i);
+    // The views drawn from now on also at the screen's density (1, 2 or 3).
+    void setDensity(int density);
+    int density() const { return m_density; }
+    // The view's picture at that density (density times its size each way),
+    // as pixels() gives the exact one.
+    emscripten::val densePixels(int i);
 
     bool editExit(int tag, const std::string &text) { return m_workspace->editExit(tag, text); }
     // True when the focus must go back to the edit left ('givenBack': left
@@ -139,8 +150,11 @@ public:
 
 private:
     std::string fitState(const FitStep &step);
-    // The tools read the window they were made for: a new one, afresh.
-    void adopt(std::unique_ptr<CaseWindow> window);
+    // The tools read the window they were made for: a new one, afresh. Its
+    // views' pictures at the screen's density, when it was drawn into with
+    // them already (a link), come with it.
+    void adopt(std::unique_ptr<CaseWindow> window,
+               std::optional<std::vector<std::unique_ptr<DensePicture>>> dense = std::nullopt);
 
     std::unique_ptr<CaseWorkspace> m_workspace;
     CaseWindow *m_window = nullptr; // the workspace's
@@ -149,4 +163,6 @@ private:
     emscripten::val m_face;
     std::vector<GraphReadout> m_readouts;
     std::vector<std::optional<ReadoutPoint>> m_points;
+    int m_density = 1;
+    std::vector<std::unique_ptr<DensePicture>> m_dense; // per view, above density 1
 };

@@ -10,6 +10,7 @@ import { editCaptions, labelEdits } from '../forms/captions.js';
 import { layOut } from '../forms/layout.js';
 import { formForTouch } from '../forms/touchrows.js';
 import { caseMenus } from './menus.js';
+import { screenDensity, onDensityChange } from './density.js';
 import { toRgba } from './pixels.js';
 import { ViewOverlay } from './views.js';
 import { acceptDrops } from '../tools/labdata.js';
@@ -43,6 +44,13 @@ export class CasePanel {
     this.views = Object.values(this.widgets).filter((e) => e.tagName === 'CANVAS');
     if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
     this.engine = new Talvin.WebCase(number, this.face());
+    // The views' pictures at the screen's density, their CSS size as laid out.
+    this.engine.setDensity(screenDensity());
+    onDensityChange((density) => {
+      if (density === this.engine.density()) return;
+      this.engine.setDensity(density);
+      this.refresh();
+    });
     this.givingBack = null;
     this.bindEdits();
     // The view under the mouse, whose readout Alt+arrows move.
@@ -147,9 +155,15 @@ export class CasePanel {
     if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
     if (this.labWindow && !this.labWindow.win.hidden) this.labWindow.fill();
     this.overlays.forEach((o, i) => o.showData(this.engine.labMarkers(i)));
+    const density = this.engine.density();
     this.views.forEach((canvas, i) => {
-      const image = new ImageData(this.engine.viewWidth(i), this.engine.viewHeight(i));
-      toRgba(this.engine.pixels(i), image.data);
+      const width = this.engine.viewWidth(i) * density, height = this.engine.viewHeight(i) * density;
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      const image = new ImageData(width, height);
+      toRgba(this.engine.densePixels(i), image.data);
       canvas.getContext('2d').putImageData(image, 0, 0);
       this.overlays[i].describe();
     });

@@ -57,8 +57,9 @@ export function layOut(form, client) {
 // the view and never into its picture (readout, time cursor, preview).
 export function layerOver(canvas, className) {
   const layer = el('canvas', { className });
-  layer.width = canvas.width;
-  layer.height = canvas.height;
+  // The view's own size: its picture may hold more pixels on a dense screen.
+  layer.width = parseFloat(canvas.style.width) || canvas.width;
+  layer.height = parseFloat(canvas.style.height) || canvas.height;
   layer.style.cssText = canvas.style.cssText;
   canvas.after(layer);
   return layer;

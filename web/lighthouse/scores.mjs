@@ -1,6 +1,7 @@
 // Lighthouse's scores of the page with a case window open: a user flow that
-// loads the page, opens case 4 from the main menu and displays it (a
-// timespan), then a snapshot of the page as it stands. On a laptop screen and
+// loads the page, then opens case 4 from the main menu, displays it, opens its
+// motion window from a view's menu and plays 3 s (a timespan), then a
+// snapshot of the page as it stands. On a laptop screen and
 // on a phone. Run with `npm ci && npm run scores` after build_web.
 import puppeteer from 'puppeteer-core';
 import { startFlow, desktopConfig } from 'lighthouse';
@@ -19,7 +20,7 @@ async function scores(name, config, viewport, tap) {
   const flow = await startFlow(page, { name, config });
   await flow.navigate(server.url, { stepName: 'page loaded' });
   await page.waitForFunction(() => document.body.dataset.ready);
-  await flow.startTimespan({ stepName: 'case 4 opened and displayed' });
+  await flow.startTimespan({ stepName: 'case 4 displayed, its motion played 3 s' });
   const act = async (selector) => {
     await page.waitForSelector(selector, { visible: true });
     if (tap) await page.tap(selector); else await page.click(selector);
@@ -28,6 +29,18 @@ async function scores(name, config, viewport, tap) {
   await act('[data-main] [data-item="Периодически возмущаемый затухающий осциллятор..."]');
   await act('[data-case="4"] [data-menu="Графики"]');
   await act('[data-case="4"] [data-item="Отобразить"]');
+  // The view's menu: a right click, or a long press on a touch screen.
+  const view = await (await page.$('[data-case="4"] canvas.graph')).boundingBox();
+  if (tap) {
+    await page.touchscreen.touchStart(view.x + 60, view.y + 60);
+    await new Promise((done) => setTimeout(done, 800));
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.click(view.x + 60, view.y + 60, { button: 'right' });
+  }
+  await act('.popup [data-item="Движение…"]');
+  await act('[data-motion="4"] .motion-play');
+  await new Promise((done) => setTimeout(done, 3000));
   await flow.endTimespan();
   await flow.snapshot({ stepName: 'case 4 open' });
   const result = await flow.createFlowResult();
@@ -37,6 +50,9 @@ async function scores(name, config, viewport, tap) {
     const categories = Object.values(step.lhr.categories)
       .map((c) => `${c.title} ${c.score === null || !scored(c) ? '-' : Math.round(c.score * 100)}`).join(', ');
     console.log(`${name} / ${step.name} (${step.lhr.gatherMode}): ${categories}`);
+    // What blocks the main thread: the longest tasks and whose script ran in them.
+    for (const task of (step.lhr.audits['long-tasks']?.details?.items || []).slice(0, 5))
+      console.log(`    long task ${Math.round(task.duration)} ms at ${Math.round(task.startTime)} ms: ${task.url}`);
     for (const audit of Object.values(step.lhr.audits))
       if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative' &&
           audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')

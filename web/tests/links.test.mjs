@@ -178,6 +178,10 @@ describe('the link\'s own parameters', () => {
     [linkOf(['4', 'view'], '&play=2'), 'Ссылка: «play=2» не выполнено: play бывает 1 (пустить движение) или 0.'],
     ['?t=5&play=1', 'Ссылка без plot= ничего не строит: параметры t, play не действуют.'],
     ['?dump=json', 'Ссылка без plot= ничего не строит: параметр dump не действует.'],
+    // One file under two spellings, as the companion refuses it: the page has
+    // no file system to ask.
+    [linkOf(['4', '--json', 'a.json', '--csv', './a.json']),
+      'Ссылка не выполнена: файл «./a.json» назван и после --json, и после --csv.'],
   ]) {
     test(`says it: ${query}`, async () => {
       const page = await web.browser.newPage();

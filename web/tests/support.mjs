@@ -66,9 +66,9 @@ export async function pageOf(browser) {
 }
 
 // A page of the site with every console error and uncaught exception kept.
-export async function openPage(browser, url, query = '') {
+export async function openPage(browser, url, query = '', viewport = { width: 1280, height: 900 }) {
   const page = await pageOf(browser);
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -81,7 +81,7 @@ export async function openPage(browser, url, query = '') {
 // The site served and Chromium launched for a file's tests, both closed after
 // them: web.browser, web.url, and web.open(query), a page as openPage gives.
 export function useSiteAndBrowser() {
-  const web = { open: (query) => openPage(web.browser, web.url, query) };
+  const web = { open: (query, viewport) => openPage(web.browser, web.url, query, viewport) };
   let server;
   before(async () => {
     server = await serveSite();
@@ -95,10 +95,11 @@ export function useSiteAndBrowser() {
   return web;
 }
 
-// Runs talvin-plot off screen.
-function runPlot(args) {
+// Runs talvin-plot off screen, on a screen of the density given.
+function runPlot(args, density = 1) {
   execFileSync(plotProgram, args, {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: ['ignore', 'ignore', 'ignore'],
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', QT_SCALE_FACTOR: String(density) },
+    stdio: ['ignore', 'ignore', 'ignore'],
   });
 }
 
@@ -127,8 +128,8 @@ export function desktopCsv(args) {
 }
 
 // talvin-plot's graph views, side by side, as a PNG file's path.
-export function desktopViews(args, file) {
-  runPlot([...args, '--views-png', file]);
+export function desktopViews(args, file, density = 1) {
+  runPlot([...args, '--views-png', file], density);
   return file;
 }
 

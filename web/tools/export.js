@@ -1,6 +1,7 @@
 // A view's picture and the window's data as files and on the clipboard.
 import { messageBox } from '../desk/messagebox.js';
 import { Talvin } from '../engine.js';
+import { toRgba } from '../case/pixels.js';
 
 function download(name, blob) {
   const a = document.createElement('a');
@@ -12,13 +13,19 @@ function download(name, blob) {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// The view's picture with every pixel repeated scale times each way: lines
-// stay as crisp as on screen.
+// The view's exact picture (whatever density the screen shows it at) with
+// every pixel repeated scale times each way: lines stay as crisp as on screen.
 export function enlarged(panel, view, scale) {
-  const source = panel.views[view];
+  const width = panel.engine.viewWidth(view), height = panel.engine.viewHeight(view);
+  const source = document.createElement('canvas');
+  source.width = width;
+  source.height = height;
+  const image = new ImageData(width, height);
+  toRgba(panel.engine.pixels(view), image.data);
+  source.getContext('2d').putImageData(image, 0, 0);
   const out = document.createElement('canvas');
-  out.width = source.width * scale;
-  out.height = source.height * scale;
+  out.width = width * scale;
+  out.height = height * scale;
   const g = out.getContext('2d');
   g.imageSmoothingEnabled = false;
   g.drawImage(source, 0, 0, out.width, out.height);

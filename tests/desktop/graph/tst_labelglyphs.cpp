@@ -3,6 +3,7 @@
 // engine paints from it are the desktop's pixels, on their own and in every
 // case window.
 
+#include "bitmappixels.h"
 #include "casewindow.h"
 #include "glyphtextpainter.h"
 #include "labelglyphsource.h"
@@ -11,6 +12,7 @@
 #include "qttextpainter.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -45,12 +47,61 @@ QString differences(const Bitmap &a, const Bitmap &b)
 class TestLabelGlyphs : public QObject {
     Q_OBJECT
 private slots:
+    void committedTableIsTheInstalledFonts_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("exact") << 1 << QStringLiteral("labelglyphs.cpp");
+        QTest::addRow("density 2") << 2 << QStringLiteral("labelglyphs2.cpp");
+        QTest::addRow("density 3") << 3 << QStringLiteral("labelglyphs3.cpp");
+    }
     void committedTableIsTheInstalledFonts()
     {
-        QFile committed(QStringLiteral(TALVIN_SOURCE_DIR "/engine/graph/labelglyphs.cpp"));
+        QFETCH(int, density);
+        QFETCH(QString, file);
+        QFile committed(QStringLiteral(TALVIN_SOURCE_DIR "/engine/graph/") + file);
         QVERIFY(committed.open(QIODevice::ReadOnly));
-        const std::string source = labelGlyphSource(rasterizeLabelGlyphs(), labelFontDescription());
+        const std::string source =
+            labelGlyphSource(rasterizeLabelGlyphs(density), labelFontDescription(), density);
         QCOMPARE(QString::fromStdString(source), QString::fromUtf8(committed.readAll()));
+    }
+
+    // At densities 2 and 3 a whole label from the table is what Qt paints on a
+    // picture of that density, its glyphs set by their summed advances.
+    void paintsAsQtAtDensity_data()
+    {
+        QTest::addColumn<int>("density");
+        QTest::addColumn<QString>("text");
+        for (int density : {2, 3})
+            for (const char *text : {"0.0", "19.0", "-3.2", "-1234.6", "98765.4", "1.0e+05", "-inf", "nan"})
+                QTest::addRow("%s at %d", text, density) << density << QString::fromLatin1(text);
+    }
+    void paintsAsQtAtDensity()
+    {
+        QFETCH(int, density);
+        QFETCH(QString, text);
+        const std::string t = text.toStdString();
+        const Font font = GraphFont;
+        QImage qt(QSize(60, 14) * density, QImage::Format_RGB32);
+        qt.setDotsPerMeterX(3780);
+        qt.setDotsPerMeterY(3780);
+        qt.setDevicePixelRatio(density);
+        qt.fill(Qt::white);
+        {
+            const QFont q = toQFont(font, false);
+            QPainter painter(&qt);
+            painter.setFont(q);
+            painter.setPen(QColor(toRgb(font.color)));
+            painter.drawText(3, 2 + QFontMetrics(q, &qt).ascent(), text);
+        }
+        Bitmap glyphs(qt.width(), qt.height());
+        GlyphTextPainter::labelsAt(density).paint(glyphs, 3 * density, 2 * density, font, t);
+        Bitmap fromQt(qt.width(), qt.height());
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x)
+                fromQt.row(y)[x] = qt.pixel(x, y);
+        QVERIFY(inkIn(glyphs, wholeOf(glyphs)) > 0);
+        QVERIFY2(fromQt == glyphs, qPrintable(differences(fromQt, glyphs)));
     }
 
     void paintsAsQt_data()
