@@ -159,8 +159,7 @@ export function showLabWindow(panel) {
         state = panel.engine.labFitStep();
       }
       fit.disabled = false;
-      panel.labWindow.fill();
-      panel.refresh();
+      panel.refresh(); // fills this window too
     });
     transfer.addEventListener('click', () => {
       for (const [tag, value] of panel.engine.labTransfer()) {
