@@ -169,19 +169,23 @@ test('on a phone: a Tracker table chosen, shown, fitted and typed into the field
     return r.left >= 0 && r.right <= width;
   }, Phone.width);
   assert.equal(await within(preview), true, 'the preview within the screen\'s width');
+  // Nothing of a window hidden inside it: the page scrolls to it instead.
+  const clipped = (selector) => page.$eval(`${selector} > .client`, (c) => c.scrollHeight > c.clientHeight + 1);
+  assert.equal(await clipped(preview), false, 'the preview shows all it holds');
   const selects = await selectsOf(page, preview);
   await selects[4].select('2'); // y
   await selects[6].select('1'); // cm
   const show = await buttonOf(page, preview, 'Показать');
-  await show.scrollIntoView();
+  await show.evaluate((b) => b.scrollIntoView({ block: 'center' })); // clear of the menu line and the list
   await show.tap();
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   assert.equal(await within(lab), true, 'the data window within the screen\'s width');
   const fit = await buttonOf(page, lab, 'Подобрать параметры');
-  await fit.scrollIntoView();
+  await fit.evaluate((b) => b.scrollIntoView({ block: 'center' }));
   await fit.tap();
   await page.waitForFunction((w) => document.querySelector(`${w} .lab-lines`).textContent.includes('подобрано'), {}, lab);
+  assert.equal(await clipped(lab), false, 'the fit window shows its lines, residuals and buttons');
   const transfer = await buttonOf(page, lab, 'Перенести в поля');
   await transfer.tap();
   const k = await page.$eval('[data-case="2"] [data-name="KEdit"]', (e) => e.value);
