@@ -29,17 +29,14 @@ std::optional<MeasuredReadout> LabSession::readPoint(CaseWindow &window, std::si
     std::optional<std::size_t> nearest;
     std::optional<WorldPoint> at;
     for (std::size_t i = 0; i < m_series->t.size(); ++i) {
-        const std::optional<WorldPoint> w = drawnAt(caseNumber, view, i);
-        if (!w)
+        const std::optional<PixelPoint> p = plottedAt(caseNumber, view, i, map, width, height);
+        if (!p)
             continue;
-        const PixelPoint p = map(w->x, w->y);
-        if (p.x < GraphMargin || p.x > width - GraphMargin || p.y < GraphMargin || p.y > height - GraphMargin)
-            continue;
-        const double d = distance2(p);
+        const double d = distance2(*p);
         if (d <= best && (!nearest || d < best)) {
             best = d;
             nearest = i;
-            at = w;
+            at = drawnAt(caseNumber, view, i);
         }
     }
     if (!nearest)

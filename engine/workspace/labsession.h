@@ -126,6 +126,9 @@ public:
 private:
     // Where point i lies over a view, in world coordinates, if it is drawn there.
     std::optional<WorldPoint> drawnAt(int caseNumber, std::size_t view, std::size_t i) const;
+    // Its pixel, when it falls inside the view's plot area.
+    std::optional<PixelPoint> plottedAt(int caseNumber, std::size_t view, std::size_t i, const PixelMapping &map,
+                                        int width, int height) const;
 
     std::string m_fileName, m_shownFile;
     MeasurementSource m_source; // while the preview reads it

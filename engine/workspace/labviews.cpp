@@ -71,6 +71,18 @@ std::optional<WorldPoint> LabSession::drawnAt(int caseNumber, std::size_t view, 
     return WorldPoint{s.y[i] - level, m_velocity[i]};
 }
 
+std::optional<PixelPoint> LabSession::plottedAt(int caseNumber, std::size_t view, std::size_t i, const PixelMapping &map,
+                                                int width, int height) const
+{
+    const std::optional<WorldPoint> w = drawnAt(caseNumber, view, i);
+    if (!w)
+        return std::nullopt;
+    const PixelPoint p = map(w->x, w->y);
+    if (p.x < GraphMargin || p.x > width - GraphMargin || p.y < GraphMargin || p.y > height - GraphMargin)
+        return std::nullopt;
+    return p;
+}
+
 Scene LabSession::markers(int caseNumber, std::size_t view, const WorldWindow &world, int width, int height) const
 {
     Scene out;
@@ -86,12 +98,10 @@ Scene LabSession::markers(int caseNumber, std::size_t view, const WorldWindow &w
     Cells cells(width, height);
     std::int64_t lastColumn = std::numeric_limits<std::int64_t>::min();
     for (std::size_t i = 0; i < m_series->t.size(); ++i) {
-        const std::optional<WorldPoint> w = drawnAt(caseNumber, view, i);
-        if (!w)
+        const std::optional<PixelPoint> at = plottedAt(caseNumber, view, i, map, width, height);
+        if (!at)
             continue;
-        const PixelPoint p = map(w->x, w->y);
-        if (p.x < GraphMargin || p.x > width - GraphMargin || p.y < GraphMargin || p.y > height - GraphMargin)
-            continue;
+        const PixelPoint p = *at;
         if (phase ? !cells.take(p.x, p.y) : p.x == lastColumn)
             continue;
         lastColumn = p.x;

@@ -9,40 +9,14 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { choose, openReport } from './student.mjs';
+import { buttonNamed, choose, chooseLabFile as chooseFile, fitAndWait, openReport } from './student.mjs';
 import { useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
 const samples = fileURLToPath(new URL('../../docs/samples/', import.meta.url));
 
-async function chooseFile(page, number, path) {
-  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
-  await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
-  const [chooser] = await Promise.all([
-    page.waitForFileChooser(),
-    page.click('.popup [data-item="Данные опыта…"]'),
-  ]);
-  await chooser.accept([path]);
-}
-
 async function clickButton(page, windowSelector, text) {
-  const buttons = await page.$$(`${windowSelector} button`);
-  for (const b of buttons)
-    if (await b.evaluate((e) => e.textContent) === text) return b.click();
-  throw new Error(`no button ${text}`);
-}
-
-async function buttonNamed(page, windowSelector, text) {
-  for (const b of await page.$$(`${windowSelector} button`))
-    if (await b.evaluate((e) => e.textContent) === text) return b;
-  throw new Error(`no button ${text}`);
-}
-
-// "Подобрать параметры", its steps waited for: the button is back in use.
-async function fitAndWait(page, lab) {
-  const button = await buttonNamed(page, lab, 'Подобрать параметры');
-  await button.click();
-  await page.waitForFunction((b) => !b.disabled, {}, button);
+  return (await buttonNamed(page, windowSelector, text)).click();
 }
 
 // Pixels of the data's own colour on the markers' layer of a view.

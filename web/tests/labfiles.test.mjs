@@ -8,46 +8,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { messageBox, openTouchPage } from './student.mjs';
+import { buttonNamed, chooseLabFile as chooseFile, fitAndWait, messageBox, openTouchPage } from './student.mjs';
 import { useSiteAndBrowser } from './support.mjs';
 
 const web = useSiteAndBrowser();
 const samples = fileURLToPath(new URL('../../docs/samples/', import.meta.url));
 const Phone = { width: 390, height: 844 };
-
-// "Данные опыта…" from a view's menu (a right click, or a long press on a
-// touch screen), and the file given to the browser's chooser.
-async function chooseFile(page, number, path, { touch = false } = {}) {
-  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
-  const x = box.x + box.width / 2, y = box.y + box.height / 2;
-  if (touch) {
-    await page.touchscreen.touchStart(x, y);
-    await new Promise((r) => setTimeout(r, 800));
-    await page.touchscreen.touchEnd();
-  } else {
-    await page.mouse.click(x, y, { button: 'right' });
-  }
-  const item = '.popup [data-item="Данные опыта…"]';
-  await page.waitForSelector(item, { visible: true });
-  const [chooser] = await Promise.all([
-    page.waitForFileChooser(),
-    touch ? page.tap(item) : page.click(item),
-  ]);
-  await chooser.accept([path]);
-}
-
-async function buttonOf(page, windowSelector, text) {
-  for (const b of await page.$$(`${windowSelector} button`))
-    if (await b.evaluate((e) => e.textContent) === text) return b;
-  throw new Error(`no button ${text}`);
-}
-
-// "Подобрать параметры", its steps waited for: the button is back in use.
-async function fitAndWait(page, lab) {
-  const button = await buttonOf(page, lab, 'Подобрать параметры');
-  await button.click();
-  await page.waitForFunction((b) => !b.disabled, {}, button);
-}
 
 const selectsOf = (page, windowSelector) => page.$$(`${windowSelector} select`);
 const optionsOf = (select) => select.evaluate((s) => Array.from(s.options, (o) => o.textContent));
@@ -83,7 +49,7 @@ test('phyphox\'s ZIP export: its tables offered by name, one looked at, the acce
   const shift = await page.$(`${preview} input[type="text"]`);
   await shift.click({ clickCount: 3 });
   await shift.type('1');
-  await (await buttonOf(page, preview, 'Показать')).click();
+  await (await buttonNamed(page, preview, 'Показать')).click();
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   await fitAndWait(page, lab);
@@ -133,10 +99,10 @@ test('a fit of 100 000 points leaves the page answering while it runs', async ()
   await chooseFile(page, 2, join(dir, 'long.csv'));
   const preview = '[data-lab-preview="2"]';
   await page.waitForSelector(preview, { visible: true });
-  await (await buttonOf(page, preview, 'Показать')).click();
+  await (await buttonNamed(page, preview, 'Показать')).click();
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
-  const fit = await buttonOf(page, lab, 'Подобрать параметры');
+  const fit = await buttonNamed(page, lab, 'Подобрать параметры');
   await fit.click();
   const seen = await page.evaluate(async (w) => {
     const text = document.querySelector(`${w} .lab-lines`);
@@ -175,18 +141,18 @@ test('on a phone: a Tracker table chosen, shown, fitted and typed into the field
   const selects = await selectsOf(page, preview);
   await selects[4].select('2'); // y
   await selects[6].select('1'); // cm
-  const show = await buttonOf(page, preview, 'Показать');
+  const show = await buttonNamed(page, preview, 'Показать');
   await show.evaluate((b) => b.scrollIntoView({ block: 'center' })); // clear of the menu line and the list
   await show.tap();
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   assert.equal(await within(lab), true, 'the data window within the screen\'s width');
-  const fit = await buttonOf(page, lab, 'Подобрать параметры');
+  const fit = await buttonNamed(page, lab, 'Подобрать параметры');
   await fit.evaluate((b) => b.scrollIntoView({ block: 'center' }));
   await fit.tap();
   await page.waitForFunction((w) => document.querySelector(`${w} .lab-lines`).textContent.includes('подобрано'), {}, lab);
   assert.equal(await clipped(lab), false, 'the fit window shows its lines, residuals and buttons');
-  const transfer = await buttonOf(page, lab, 'Перенести в поля');
+  const transfer = await buttonNamed(page, lab, 'Перенести в поля');
   await transfer.tap();
   const k = await page.$eval('[data-case="2"] [data-name="KEdit"]', (e) => e.value);
   assert.ok(Math.abs(Number(k) - 12.099) < 0.001, k);

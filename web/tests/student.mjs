@@ -132,3 +132,38 @@ export async function openReport(browser, page, number) {
   await report.waitForSelector('h2');
   return report;
 }
+
+// "Данные опыта…" from a case window's first view's menu (a right click, or
+// a long press with touch = true), and the file given to the browser's chooser.
+export async function chooseLabFile(page, number, path, { touch = false } = {}) {
+  const box = await (await page.$(`[data-case="${number}"] canvas.graph`)).boundingBox();
+  const x = box.x + box.width / 2, y = box.y + box.height / 2;
+  if (touch) {
+    await page.touchscreen.touchStart(x, y);
+    await new Promise((r) => setTimeout(r, 800));
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.mouse.click(x, y, { button: 'right' });
+  }
+  const item = '.popup [data-item="Данные опыта…"]';
+  await page.waitForSelector(item, { visible: true });
+  const [chooser] = await Promise.all([
+    page.waitForFileChooser(),
+    touch ? page.tap(item) : page.click(item),
+  ]);
+  await chooser.accept([path]);
+}
+
+// A window's button by its text.
+export async function buttonNamed(page, windowSelector, text) {
+  for (const b of await page.$$(`${windowSelector} button`))
+    if (await b.evaluate((e) => e.textContent) === text) return b;
+  throw new Error(`no button ${text}`);
+}
+
+// "Подобрать параметры", its steps waited for: the button is back in use.
+export async function fitAndWait(page, lab) {
+  const button = await buttonNamed(page, lab, 'Подобрать параметры');
+  await button.click();
+  await page.waitForFunction((b) => !b.disabled, {}, button);
+}
