@@ -19,6 +19,17 @@ async function clickButton(page, windowSelector, text) {
   return (await buttonNamed(page, windowSelector, text)).click();
 }
 
+// The Tracker sample chosen and shown in case 2 as a student takes it: y, in cm.
+async function showTracker(page) {
+  await chooseFile(page, 2, join(samples, 'tracker-position.txt'));
+  const preview = '[data-lab-preview="2"]';
+  await page.waitForSelector(preview, { visible: true });
+  const selects = await page.$$(`${preview} select`);
+  await selects[4].select('2');
+  await selects[6].select('1');
+  await clickButton(page, preview, 'Показать');
+}
+
 // Pixels of the data's own colour on the markers' layer of a view.
 function dataPixels(page, number) {
   return page.$eval(`[data-case="${number}"] canvas.overlay.data`, (c) => {
@@ -70,13 +81,7 @@ function dataPixelsOn(page, number, view) {
 
 test('K fixed by its box keeps its typed value; the residuals and the phase portrait\'s points are drawn', async () => {
   const { page, errors } = await web.open('?plot=' + encodeURIComponent('2 M=0.25 K=12.2 n=13 view'));
-  await chooseFile(page, 2, join(samples, 'tracker-position.txt'));
-  const preview = '[data-lab-preview="2"]';
-  await page.waitForSelector(preview, { visible: true });
-  const selects = await page.$$(`${preview} select`);
-  await selects[4].select('2');
-  await selects[6].select('1');
-  await clickButton(page, preview, 'Показать');
+  await showTracker(page);
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   assert.deepEqual(await page.$$eval(`${lab} .lab-free label`, (l) => l.map((e) => e.textContent)),
@@ -125,13 +130,7 @@ test('K fixed by its box keeps its typed value; the residuals and the phase port
 
 test('the motion window shows the measured load beside the model\'s', async () => {
   const { page, errors } = await web.open('?plot=' + encodeURIComponent('2 M=0.25 n=13 view'));
-  await chooseFile(page, 2, join(samples, 'tracker-position.txt'));
-  const preview = '[data-lab-preview="2"]';
-  await page.waitForSelector(preview, { visible: true });
-  const selects = await page.$$(`${preview} select`);
-  await selects[4].select('2');
-  await selects[6].select('1');
-  await clickButton(page, preview, 'Показать');
+  await showTracker(page);
   const box = await (await page.$('[data-case="2"] canvas.graph')).boundingBox();
   await page.mouse.click(box.x + 100, box.y + 100, { button: 'right' });
   await page.click('.popup [data-item="Движение…"]');
@@ -150,13 +149,7 @@ test('the motion window shows the measured load beside the model\'s', async () =
 
 test('the printable report shows the points on its pictures and the data set\'s table', async () => {
   const { page, errors } = await web.open('?plot=' + encodeURIComponent('2 M=0.25 n=13 view'));
-  await chooseFile(page, 2, join(samples, 'tracker-position.txt'));
-  const preview = '[data-lab-preview="2"]';
-  await page.waitForSelector(preview, { visible: true });
-  const selects = await page.$$(`${preview} select`);
-  await selects[4].select('2');
-  await selects[6].select('1');
-  await clickButton(page, preview, 'Показать');
+  await showTracker(page);
   const lab = '[data-lab-data="2"]';
   await page.waitForSelector(lab, { visible: true });
   await fitAndWait(page, lab);

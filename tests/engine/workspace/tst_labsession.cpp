@@ -25,6 +25,15 @@ struct Case2 {
     Case2() { workspace.window().setMessageSink(&messages); }
 };
 
+// The Tracker sample read and shown as a student takes it: y, in cm.
+bool trackerShown(CaseWorkspace &w)
+{
+    SeriesChoice choice;
+    choice.value = "y";
+    choice.scale = 0.01;
+    return !w.lab().open("tracker-position.txt", sample("tracker-position.txt")) && !w.showData(choice);
+}
+
 // How many markers sit within a few pixels of a curve drawn in the view.
 int nearTheCurve(const TImgGraph &view, const Scene &markers)
 {
@@ -118,11 +127,7 @@ private slots:
     {
         Case2 c;
         CaseWorkspace &w = c.workspace;
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         w.window().EditExit(TagM, "0.25");
         QVERIFY(!w.fitData());
         w.transferFit();
@@ -166,11 +171,7 @@ private slots:
         Case2 c;
         CaseWorkspace &w = c.workspace;
         QVERIFY(reportOf(w, "Случай 2", "1 января 2027").measurement.empty());
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         w.window().EditExit(TagM, "0.25");
         QVERIFY(!w.fitData());
         const ReportContent report = reportOf(w, "Случай 2", "1 января 2027");
@@ -204,11 +205,7 @@ private slots:
             return out;
         };
         QVERIFY(ghosts().empty());
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         QVERIFY(!w.fitData());
         const LabSeries &s = w.lab().series();
         const double level = w.lab().lastFit()->parameters[FitOffset].value;
@@ -270,11 +267,7 @@ private slots:
     {
         Case2 c;
         CaseWorkspace &w = c.workspace;
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         w.window().EditExit(TagM, "0.25");
         w.window().EditExit(TagK, "12.2");
         w.lab().setFree(FitK, false);
@@ -306,11 +299,7 @@ private slots:
     {
         Case2 c;
         CaseWorkspace &w = c.workspace;
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         QVERIFY(residualView(w.lab()).items.empty());
         w.window().EditExit(TagM, "0.25");
         QVERIFY(!w.fitData());
@@ -380,11 +369,7 @@ private slots:
     {
         Case2 c;
         CaseWorkspace &w = c.workspace;
-        QVERIFY(!w.lab().open("tracker-position.txt", sample("tracker-position.txt")));
-        SeriesChoice choice;
-        choice.value = "y";
-        choice.scale = 0.01;
-        QVERIFY(!w.showData(choice));
+        QVERIFY(trackerShown(w));
         w.window().EditExit(TagM, "0.25");
         QVERIFY(!w.fitData());
         const OscillationFit atOnce = *w.lab().lastFit();
