@@ -29,7 +29,7 @@ export default [
     },
   },
   {
-    files: ['eslint.config.js', 'tests/**', 'lighthouse/**', 'offline/*.mjs'],
+    files: ['eslint.config.js', 'tests/**', 'lighthouse/**', 'offline/*.mjs', 'split/*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
   },
 ];

@@ -3,7 +3,7 @@
 // The page only shows widgets, forwards the student's acts and paints text;
 // the engine decides everything else.
 import { memoryReport } from './case/cases.js';
-import { Talvin, loadEngine } from './engine.js';
+import { Talvin, deferredWaits, loadDeferred, loadEngine } from './engine.js';
 import { setUpFocus } from './desk/focus.js';
 import { openMain } from './desk/mainwindow.js';
 import { closeMenus } from './desk/menus.js';
@@ -27,12 +27,17 @@ async function main() {
   await openMain();
   const params = new URLSearchParams(location.search);
   const request = linkRequest(params);
+  // A link's plot and task need the whole engine; a plain visit fetches the
+  // rest behind the main window.
+  if (request || params.has('task')) await loadDeferred();
+  else loadDeferred().catch(() => {});
   if (request) await runLinkedPlot(request);
   const ignored = linkIgnored(params);
   if (ignored.length) messageBox('Ошибка', Talvin.linkIgnoredText(ignored));
   if (params.has('task')) openLinkedTask(params);
   // Read by the tests and the benchmarks of long sessions.
   document.body.talvinMemory = memoryReport;
+  document.body.talvinDeferredWaits = deferredWaits;
   document.body.dataset.readyAt = String(performance.now());
   document.body.dataset.ready = '1';
   setUpOffline();

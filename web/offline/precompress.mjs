@@ -1,9 +1,12 @@
 // Writes NAME.gz and NAME.br beside each file of the site that they make
 // smaller, for a server to send as they are (see the README's snippets).
 // Run by the build after everything else: node offline/precompress.mjs SITE
+// The gzip copies are Zopfli's (Debian's zopfli, installed with the build):
+// the same format as zlib's, some 7 % smaller.
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants } from 'node:zlib';
 
 const site = process.argv[2];
 if (!site) throw new Error('usage: precompress.mjs SITE');
@@ -19,7 +22,7 @@ function* filesIn(dir) {
 for (const path of filesIn(site)) {
   const data = readFileSync(path);
   const made = {
-    gz: gzipSync(data, { level: 9 }),
+    gz: execFileSync('zopfli', ['-c', path], { maxBuffer: 1 << 28 }),
     br: brotliCompressSync(data, { params: {
       [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
       [constants.BROTLI_PARAM_SIZE_HINT]: data.length,
