@@ -19,6 +19,11 @@ export function el(tag, { className, text, ...attributes } = {}, doc = document)
 
 // Resolves once the page has painted what was changed before the call (or
 // soon, where no frame comes, as in a hidden tab).
+// A task of its own for what follows, so that long work is several short ones.
+export function nextTask() {
+  return new Promise((done) => setTimeout(done));
+}
+
 export function nextPaint() {
   return new Promise((done) => {
     requestAnimationFrame(() => setTimeout(done));

@@ -29,18 +29,18 @@ function quietLoader(text) {
   if (!/placeholder function called|instantiated deferred module/.test(text)) console.warn(text);
 }
 
-function instantiate(module) {
-  if (!deferredInstance) deferredInstance = new WebAssembly.Instance(module, { primary: Talvin.asm });
+function instantiate(module, imports) {
+  if (!deferredInstance) deferredInstance = new WebAssembly.Instance(module, imports);
 }
 
 // A call has reached the rest of the engine before it was loaded: load it
 // now, from the compiled module if it has arrived, else by a synchronous
 // request (the call cannot wait for a promise).
-function loadDeferredNow(file) {
+function loadDeferredNow(file, imports) {
   if (deferredInstance) return;
   ++waitedFor;
-  if (!deferredModule) deferredModule = new WebAssembly.Module(fetchNow(file || DeferredFile));
-  instantiate(deferredModule);
+  if (!deferredModule) deferredModule = new WebAssembly.Module(fetchNow(file));
+  instantiate(deferredModule, imports);
 }
 
 function fetchNow(file) {
@@ -64,7 +64,7 @@ export function loadDeferred() {
       if (deferredInstance) return;
       const module = await WebAssembly.compileStreaming(fetch(DeferredFile));
       deferredModule ??= module;
-      instantiate(deferredModule);
+      instantiate(deferredModule, { primary: Talvin.asm });
     })();
   }
   return deferredLoading;

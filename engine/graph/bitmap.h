@@ -5,6 +5,7 @@
 #include "colors.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using Pixel = std::uint32_t;
@@ -27,6 +28,11 @@ public:
     // A white picture of the given size.
     Bitmap(int width, int height)
         : m_width(width), m_height(height), m_pixels(std::size_t(width) * height, pixelOf(clWhite))
+    {
+    }
+    // A picture of the given size from its pixels, row after row.
+    Bitmap(int width, int height, std::vector<Pixel> pixels)
+        : m_width(width), m_height(height), m_pixels(std::move(pixels))
     {
     }
 

@@ -13,13 +13,20 @@ void DensePicture::start(const Bitmap &exact, int density)
         return;
     }
     const int n = m_density;
-    m_dense = Bitmap(exact.width() * n, exact.height() * n);
-    for (int y = 0; y < m_dense.height(); ++y) {
-        const Pixel *from = exact.row(y / n);
-        Pixel *to = m_dense.row(y);
-        for (int x = 0; x < m_dense.width(); ++x)
-            to[x] = from[x / n];
+    const int width = exact.width() * n;
+    // Each exact row widened once and copied to the n rows it covers: a case
+    // window opens with four views to scale up, on a phone at 2 or 3.
+    std::vector<Pixel> pixels(std::size_t(width) * exact.height() * n);
+    Pixel *to = pixels.data();
+    for (int y = 0; y < exact.height(); ++y) {
+        const Pixel *from = exact.row(y);
+        Pixel *wide = to;
+        for (int x = 0; x < exact.width(); ++x)
+            to = std::fill_n(to, n, from[x]);
+        for (int copy = 1; copy < n; ++copy)
+            to = std::copy_n(wide, width, to);
     }
+    m_dense = Bitmap(width, exact.height() * n, std::move(pixels));
 }
 
 void DensePicture::stop()

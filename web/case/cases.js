@@ -1,4 +1,5 @@
 // The five case windows, each made the first time it is chosen.
+import { nextTask } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { loadForm } from '../forms/loadform.js';
 import { CasePanel } from './panel.js';
@@ -10,9 +11,12 @@ const opening = {};
 // Shows a case window, creating it the first time; a second choice while its
 // form still loads waits for the same window.
 export async function openCase(number) {
-  opening[number] ??= loadForm(CaseForms[number - 1]).then((form) => {
-    panels[number] = new CasePanel(number, form);
-    return panels[number];
+  opening[number] ??= loadForm(CaseForms[number - 1]).then(async (form) => {
+    const panel = new CasePanel(number, form);
+    await nextTask();
+    panel.start();
+    panels[number] = panel;
+    return panel;
   });
   const panel = await opening[number];
   panel.show();

@@ -43,7 +43,16 @@ export class CasePanel {
     setFirstFocus(win, this.order[0]);
     this.views = Object.values(this.widgets).filter((e) => e.tagName === 'CANVAS');
     if (this.widgets.LabelWait) this.widgets.LabelWait.hidden = true;
-    this.engine = new Talvin.WebCase(number, this.face());
+    // Shown once its engine has painted it (start).
+    win.hidden = true;
+    this.engine = null;
+  }
+
+  // The engine's case window behind the form, and its first picture: a task
+  // of its own after the form's, so that opening a case holds the page for
+  // two short whiles rather than one long one.
+  start() {
+    this.engine = new Talvin.WebCase(this.number, this.face());
     // The views' pictures at the screen's density, their CSS size as laid out.
     this.engine.setDensity(screenDensity());
     onDensityChange((density) => {

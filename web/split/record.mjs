@@ -13,10 +13,10 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, serveSite } from '../tests/support.mjs';
 import { choose, firstView, openCase, viewChanged } from '../tests/student.mjs';
+import { stableName, WasmFeatures } from './names.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const build = join(web, '../build-web');
-const features = ['--enable-exception-handling', '--enable-mutable-globals', '--enable-sign-ext'];
 
 const screens = [
   { width: 1280, height: 900 },
@@ -82,12 +82,12 @@ try {
 
 const merged = join(site, 'profile');
 execFileSync('wasm-split', ['--merge-profiles', ...profiles, '-o', merged]);
-const listing = execFileSync('wasm-split', [...features, '--profile=' + merged, '-v',
+const listing = execFileSync('wasm-split', [...WasmFeatures, '--profile=' + merged, '-v',
   join(build, 'talvin.whole.wasm'), '-o1', join(site, 'first.wasm'), '-o2', join(site, 'rest.wasm')],
 { encoding: 'utf8', maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'pipe'] });
 const kept = listing.split('\n').find((line) => line.startsWith('Keeping functions: '));
 if (!kept) throw new Error('wasm-split named no functions to keep');
-const names = kept.slice('Keeping functions: '.length).split(', ').filter(Boolean).sort();
+const names = [...new Set(kept.slice('Keeping functions: '.length).split(', ').filter(Boolean).map(stableName))].sort();
 writeFileSync(join(web, 'split/firstdisplay.txt'), names.join('\n') + '\n');
 console.log(`split/firstdisplay.txt: ${names.length} functions kept in talvin.wasm`);
 rmSync(site, { recursive: true, force: true });
