@@ -57,16 +57,20 @@ function fetchNow(file) {
 }
 
 // The rest of the engine, fetched and compiled off the page's thread;
-// resolves when every part of the engine can be called.
+// resolves when every part of the engine can be called. A failed fetch is
+// tried again by the next call (or by the first call into the rest).
 export function loadDeferred() {
-  if (!deferredLoading) {
-    deferredLoading = (async () => {
-      if (deferredInstance) return;
-      const module = await WebAssembly.compileStreaming(fetch(DeferredFile));
-      deferredModule ??= module;
-      instantiate(deferredModule, { primary: Talvin.asm });
-    })();
-  }
+  deferredLoading ??= (async () => {
+    if (deferredInstance) return;
+    const response = await fetch(DeferredFile);
+    if (!response.ok) throw new Error(`${DeferredFile}: ${response.status}`);
+    const module = await WebAssembly.compile(await response.arrayBuffer());
+    deferredModule ??= module;
+    instantiate(deferredModule, { primary: Talvin.asm });
+  })().catch((e) => {
+    deferredLoading = null;
+    throw e;
+  });
   return deferredLoading;
 }
 

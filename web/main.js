@@ -29,8 +29,8 @@ async function main() {
   const request = linkRequest(params);
   // A link's plot and task need the whole engine; a plain visit fetches the
   // rest behind the main window.
-  if (request || params.has('task')) await loadDeferred();
-  else loadDeferred().catch(() => {});
+  const whole = loadDeferred().catch(() => {});
+  if (request || params.has('task')) await whole;
   if (request) await runLinkedPlot(request);
   const ignored = linkIgnored(params);
   if (ignored.length) messageBox('Ошибка', Talvin.linkIgnoredText(ignored));

@@ -90,7 +90,8 @@ async function exploreLatency(motion) {
 // cost, without the page's painting.
 const engineCase = `async (n) => {
   const { default: createTalvin } = await import('./talvin.js');
-  const talvin = await createTalvin();
+  const rest = await WebAssembly.compileStreaming(fetch('talvin.deferred.wasm'));
+  const talvin = await createTalvin({ loadSplitModule: (file, imports) => [new WebAssembly.Instance(rest, imports), rest] });
   return new talvin.WebCase(n, { activeEdit: () => null, showBusy: () => {}, error: () => {}, fault: () => {} });
 }`;
 

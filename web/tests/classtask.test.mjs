@@ -49,7 +49,9 @@ describe('the generator', () => {
     const { page, errors } = await web.open('');
     const drawn = await page.evaluate(async (task) => {
       const { default: createTalvin } = await import('./talvin.js');
-      const talvin = await createTalvin();
+      // An engine of the test's own, its second file at hand for the first call into it.
+      const rest = await WebAssembly.compileStreaming(fetch('talvin.deferred.wasm'));
+      const talvin = await createTalvin({ loadSplitModule: (file, imports) => [new WebAssembly.Instance(rest, imports), rest] });
       return ['s01', 's02', 's03', 'Иванов', '12345'].map((id) => talvin.classVariant(task, id));
     }, Task);
     // As tst_variants pins them for the native build, and as links.csv gives
