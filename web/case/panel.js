@@ -1,7 +1,7 @@
 // A case window: its form laid out, its edits and views bound to the
 // engine's case window. The page only shows widgets, forwards the student's
 // acts and paints; the engine decides everything else.
-import { nextPaint } from '../dom.js';
+import { nextPaint, nextTask } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { setFirstFocus, lastFocusOf } from '../desk/focus.js';
 import { afterBoxes, messageBox } from '../desk/messagebox.js';
@@ -151,6 +151,9 @@ export class CasePanel {
       } finally {
         if (busy) busy.hidden = true;
       }
+      // Painted in a task of its own: on a slow phone a display and its
+      // painting hold the page for two short whiles rather than one long one.
+      await nextTask();
       this.refresh();
     });
     this.commands = run.catch(() => {});
