@@ -4,7 +4,7 @@
 import { el, uniqueId } from '../dom.js';
 import { focusWindow, rememberFocus } from './focus.js';
 import { menuBar } from './menus.js';
-import { fitClient } from './narrow.js';
+import { fitClient, scrollToViews } from './narrow.js';
 import { Talvin } from '../engine.js';
 
 let topZ = 10;
@@ -31,7 +31,7 @@ export function makeWindow(form, { menus, onClose, closeByTab = true, tool = fal
   if (menus) win.appendChild(menuBar(menus));
   const client = el('div', { className: 'client' });
   win.appendChild(client);
-  if (form.file) fitClient(win, client, form.outer, Boolean(menus));
+  if (form.file) fitClient(win, client, form.outer, Boolean(menus), form.grown);
   win.addEventListener('pointerdown', () => raise(win), true);
   if (tool) {
     win.addEventListener('keydown', (e) => {
@@ -80,7 +80,10 @@ function showFront() {
   const shown = front ? kinOf(front) : [];
   document.querySelectorAll('#desk > .window.front').forEach((w) => { if (!shown.includes(w)) w.classList.remove('front'); });
   shown.forEach((w) => w.classList.add('front'));
-  document.body.classList.toggle('beside', shown.length > 1);
+  const beside = shown.length > 1, was = document.body.classList.contains('beside');
+  document.body.classList.toggle('beside', beside);
+  // The tools come, or one of them is used: the case window's views in sight.
+  if (beside && (!was || !front.dataset.case)) shown.forEach(scrollToViews);
 }
 
 // A case window's open motion and slider windows with it, or the window alone.
