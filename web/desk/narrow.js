@@ -32,9 +32,9 @@ export function shownScale(outerWidth) {
   return matchMedia(NarrowScreen).matches ? fitOf(outerWidth - 8) : 1;
 }
 
-// With a tool window beside it, a phone's case window grown for a finger
-// shows the foot of its form, where its views are; the student scrolls up
-// to its edits.
+// With a tool window beside it or a task under it, a phone's case window
+// grown for a finger shows the foot of its form, where its views are; the
+// student scrolls up to its edits.
 export function scrollToViews(win) {
   if (!win.dataset.grown) return;
   const client = win.querySelector(':scope > .client');
