@@ -1,10 +1,11 @@
 // Case 5 on a phone and a tablet, by taps, long presses and drags: on the
 // phone the graphs stay in sight while the setup plays and while a slider
-// moves, under a menu line that never scrolls away; on the tablet the motion
-// and slider windows tile the free screen beside the case window, whose
-// edits are a fingertip tall; on both, the tool windows' controls are at
-// least 44 pixels each way, and a long press on a view opens its menu
-// without moving the time cursor.
+// moves, under a menu line that never scrolls away, and each case window's
+// edits, scaled to the screen's width, are a fingertip tall and take a tap;
+// on the tablet the motion and slider windows tile the free screen beside
+// the case window, whose edits are a fingertip tall; on both, the tool
+// windows' controls are at least 44 pixels each way, and a long press on a
+// view opens its menu without moving the time cursor.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
