@@ -5,6 +5,7 @@ import { nextPaint, nextTask } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { setFirstFocus, lastFocusOf } from '../desk/focus.js';
 import { afterBoxes, messageBox } from '../desk/messagebox.js';
+import { shownScale } from '../desk/narrow.js';
 import { closeWindow, makeWindow, raise } from '../desk/windows.js';
 import { editCaptions, labelEdits } from '../forms/captions.js';
 import { layOut } from '../forms/layout.js';
@@ -15,7 +16,6 @@ import { toRgba } from './pixels.js';
 import { ViewOverlay } from './views.js';
 import { acceptDrops } from '../tools/labdata.js';
 
-const FingertipForms = '(pointer: coarse) and (min-width: 600px)';
 
 export class CasePanel {
   constructor(number, form) {
@@ -28,8 +28,9 @@ export class CasePanel {
       if (e.items) bind(e.items);
     });
     bind(menus);
-    // A tablet's finger gets edits it can hit; a phone shows the form scaled to its width.
-    const placed = matchMedia(FingertipForms).matches ? formForTouch(form) : form;
+    // A finger gets edits it can hit, as large on a phone that scales the
+    // form to its width as on a tablet that shows it unscaled.
+    const placed = matchMedia('(pointer: coarse)').matches ? formForTouch(form, shownScale(form.outer.width)) : form;
     const { win, client } = makeWindow(placed, { menus, onClose: () => this.close() });
     win.dataset.case = number;
     this.win = win;

@@ -2,6 +2,7 @@
 // from a window, so opening one is no exit of an edit.
 import { el } from '../dom.js';
 import { focusBackFromMenus } from './focus.js';
+import { windowListTop } from './windowlist.js';
 
 export function menuBar(menus) {
   const bar = el('div', { className: 'menubar', role: 'menubar' });
@@ -45,6 +46,30 @@ export function setOpen(entry, open) {
   entry.classList.toggle('open', open);
   const label = entry.querySelector(':scope > [aria-expanded]');
   if (label) label.setAttribute('aria-expanded', String(open));
+  if (open) document.querySelectorAll('.menu.open > .dropdown, .item.open > .dropdown, .dropdown.popup').forEach(aboveList);
+}
+
+// A list that would reach under the window list at the foot of the screen
+// opens upward from its entry where it has the room there, else it scrolls
+// within the room down to the list. A list laid out in its parent's flow (a
+// phone's submenu) grows its parent instead, which is fitted in its turn.
+function aboveList(list) {
+  list.classList.remove('up');
+  list.style.maxHeight = '';
+  list.style.overflowY = '';
+  if (getComputedStyle(list).position === 'static') return;
+  const foot = windowListTop();
+  let box = list.getBoundingClientRect();
+  if (box.bottom <= foot) return;
+  if (getComputedStyle(list).position === 'absolute') {
+    list.classList.add('up');
+    box = list.getBoundingClientRect();
+    if (box.top >= 0) return;
+    list.classList.remove('up');
+    box = list.getBoundingClientRect();
+  }
+  list.style.maxHeight = Math.max(0, foot - box.top) + 'px';
+  list.style.overflowY = 'auto';
 }
 
 // A list of entries: {text, run} runs on a click, {text, items} opens a
@@ -106,10 +131,11 @@ export function focusMenuEntry(entry) {
   if (entry) entry.focus({ preventScroll: true });
 }
 
-// A popup menu moved inside the screen where it would stand out of it.
+// A popup menu moved inside the screen, above the window list, where it
+// would stand out of it.
 export function keepOnScreen(popup) {
   const box = popup.getBoundingClientRect();
-  const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+  const width = document.documentElement.clientWidth, height = windowListTop();
   if (box.right > width) popup.style.left = Math.max(0, width - box.width) + 'px';
   if (box.bottom > height) popup.style.top = Math.max(0, height - box.height) + 'px';
 }

@@ -17,6 +17,12 @@ export function windowListEntries() {
 
 let list = null;
 let shownKey = '';
+
+// Where the list begins, in the viewport's pixels: windows and menus stay
+// above it, never under it.
+export function windowListTop() {
+  return list && list.isConnected ? list.getBoundingClientRect().top : innerHeight;
+}
 const shownFor = new WeakMap();
 
 function render() {

@@ -4,7 +4,8 @@
 import { el, uniqueId } from '../dom.js';
 import { focusWindow, rememberFocus } from './focus.js';
 import { menuBar } from './menus.js';
-import { fitClient } from './narrow.js';
+import { fitClient, scrollToViews } from './narrow.js';
+import { windowListTop } from './windowlist.js';
 import { Talvin } from '../engine.js';
 
 let topZ = 10;
@@ -31,7 +32,7 @@ export function makeWindow(form, { menus, onClose, closeByTab = true, tool = fal
   if (menus) win.appendChild(menuBar(menus));
   const client = el('div', { className: 'client' });
   win.appendChild(client);
-  if (form.file) fitClient(win, client, form.outer, Boolean(menus));
+  if (form.file) fitClient(win, client, form.outer, Boolean(menus), form.grown);
   win.addEventListener('pointerdown', () => raise(win), true);
   if (tool) {
     win.addEventListener('keydown', (e) => {
@@ -44,7 +45,24 @@ export function makeWindow(form, { menus, onClose, closeByTab = true, tool = fal
   rememberFocus(win);
   dragBy(caption, win);
   document.getElementById('desk').appendChild(win);
+  win.style.top = aboveList(win, form.outer.y) + 'px';
   return { win, client };
+}
+
+// The top nearest to top at which win stands above the window list at the
+// foot of the screen, and not above the desk; a window taller than that
+// room stands at the desk's top. A narrow screen's windows stand in one
+// column, where their places do not count.
+function aboveList(win, top) {
+  if (document.body.classList.contains('narrow')) return top;
+  const foot = windowListTop() - win.parentElement.getBoundingClientRect().top;
+  return Math.max(0, Math.min(top, foot - win.offsetHeight));
+}
+
+// A window that grew after it was placed, moved up where it reaches under
+// the window list now.
+export function keepAboveList(win) {
+  win.style.top = aboveList(win, parseFloat(win.style.top)) + 'px';
 }
 
 export function raise(win) {
@@ -80,7 +98,10 @@ function showFront() {
   const shown = front ? kinOf(front) : [];
   document.querySelectorAll('#desk > .window.front').forEach((w) => { if (!shown.includes(w)) w.classList.remove('front'); });
   shown.forEach((w) => w.classList.add('front'));
-  document.body.classList.toggle('beside', shown.length > 1);
+  const beside = shown.length > 1, was = document.body.classList.contains('beside');
+  document.body.classList.toggle('beside', beside);
+  // The tools come, or one of them is used: the case window's views in sight.
+  if (beside && (!was || !front.dataset.case)) shown.forEach(scrollToViews);
 }
 
 // A case window's open motion and slider windows with it, or the window alone.
@@ -104,7 +125,7 @@ function dragBy(handle, win) {
     const start = { x: e.clientX, y: e.clientY, left: win.offsetLeft, top: win.offsetTop };
     const move = (m) => {
       win.style.left = start.left + m.clientX - start.x + 'px';
-      win.style.top = Math.max(0, start.top + m.clientY - start.y) + 'px';
+      win.style.top = aboveList(win, start.top + m.clientY - start.y) + 'px';
     };
     const up = () => {
       handle.removeEventListener('pointermove', move);
@@ -130,11 +151,11 @@ function rectOf(win) {
 
 // Where a tool window of a case window opens: beside the case's other tool
 // window when that is open, else beside the case window, never over the case
-// window where the desk has room, and whole inside the desk.
+// window where the desk has room, and whole inside the desk above the window list.
 export function placeBeside(panel, other, width, height) {
   const open = other && !other.win.hidden ? other.win : null;
   const desk = document.getElementById('desk');
-  const screen = { x: 0, y: 0, width: desk.clientWidth, height: Math.max(desk.clientHeight, innerHeight) };
+  const screen = { x: 0, y: 0, width: desk.clientWidth, height: windowListTop() - desk.getBoundingClientRect().top };
   const at = Talvin.placeToolWindow(rectOf(open || panel.win), rectOf(panel.win), width, height, screen);
   return { x: at.x, y: at.y, width, height };
 }

@@ -7,6 +7,7 @@ import { el, uniqueId } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { messageBox } from '../desk/messagebox.js';
 import { setFirstFocus } from '../desk/focus.js';
+import { scrollToViews } from '../desk/narrow.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { panelOf } from '../case/cases.js';
 
@@ -53,6 +54,7 @@ export function openLinkedTask(params) {
   if (panel) {
     panel.win.classList.add('tasked');
     raise(panel.win);
+    scrollToViews(panel.win);
   } else {
     raise(win);
   }

@@ -1,10 +1,11 @@
 // Case 5 on a phone and a tablet, by taps, long presses and drags: on the
 // phone the graphs stay in sight while the setup plays and while a slider
-// moves, under a menu line that never scrolls away; on the tablet the motion
-// and slider windows tile the free screen beside the case window, whose
-// edits are a fingertip tall; on both, the tool windows' controls are at
-// least 44 pixels each way, and a long press on a view opens its menu
-// without moving the time cursor.
+// moves, under a menu line that never scrolls away, and each case window's
+// edits, scaled to the screen's width, are a fingertip tall and take a tap;
+// on the tablet the motion and slider windows tile the free screen beside
+// the case window, whose edits are a fingertip tall; on both, the tool
+// windows' controls are at least 44 pixels each way, and a long press on a
+// view opens its menu without moving the time cursor.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
@@ -50,6 +51,16 @@ const menuInSight = (page) => page.$eval('[data-main] [data-menu="Случай"]
   return r.top >= 0 && Boolean(at && m.contains(at));
 });
 
+// An edit whole inside its window's client area and on the screen, a tap's
+// target at its middle.
+function editInSight(selector) {
+  const e = document.querySelector(selector);
+  const r = e.getBoundingClientRect(), c = e.closest('.client').getBoundingClientRect();
+  if (r.top < Math.max(0, c.top) || r.bottom > Math.min(innerHeight, c.bottom)) return false;
+  return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === e;
+}
+const editInSightOn = (page, selector) => page.evaluate(editInSight, selector);
+
 const motionTime = (page) => page.$eval('[data-motion="5"]', (w) => Number(w.dataset.t));
 
 // The edits, buttons and selects of the tool windows and the window list
@@ -62,6 +73,40 @@ const smallTargets = (page, { forms = false } = {}) => page.$$eval(
     .map(({ e, r }) => `${e.className || e.tagName} "${e.textContent.slice(0, 12)}": ${r.width}×${r.height}`));
 
 describe('a phone', () => {
+  // Every edit of each case window a fingertip each way as the screen shows
+  // it, its label beside it; a tap on an edit takes the typing there.
+  for (const n of [1, 2, 3, 4, 5]) {
+    test(`case ${n}: each edit a fingertip on the screen, beside its label, typed into after a tap`, async () => {
+      const { page, errors } = await openTouchPage(web.browser, web.url, Phone, '?plot=' + n);
+      const w = `[data-case="${n}"]`;
+      assert.deepEqual(await smallTargets(page, { forms: true }), []);
+      const apart = await page.$$eval(`${w} input`, (inputs) => inputs.map((e) => {
+        const r = e.getBoundingClientRect();
+        const label = document.getElementById(e.getAttribute('aria-labelledby').split(' ').at(-1)).getBoundingClientRect();
+        const middle = label.top + label.height / 2;
+        return label.right <= r.left + 2 && middle > r.top && middle < r.bottom ? null : e.dataset.tag;
+      }).filter(Boolean));
+      assert.deepEqual(apart, [], 'edits away from their labels');
+      const tags = await page.$$eval(`${w} input`, (inputs) => inputs.map((e) => e.dataset.tag));
+      for (const [i, tag] of tags.entries()) {
+        const edit = `${w} input[data-tag="${tag}"]`;
+        await page.$eval(edit, (e) => e.scrollIntoView({ block: 'center' }));
+        const box = await (await page.$(edit)).boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.tag), tag, `a tap on edit ${tag}`);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('a');
+        await page.keyboard.up('Control');
+        await page.keyboard.type(`${i + 1},5`);
+      }
+      assert.deepEqual(await page.$$eval(`${w} input`, (inputs) => inputs.map((e) => e.value)),
+        tags.map((_, i) => `${i + 1},5`));
+      assert.equal(await page.$eval('#message', (d) => d.open), false);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
   test('the graphs stay in sight while the setup plays and while om slides, under a menu line that stays', async () => {
     const { page, errors } = await openTouchPage(web.browser, web.url, Phone, Case5);
     await openTool(page, 'Движение…', '[data-motion="5"]');
@@ -96,6 +141,32 @@ describe('a phone', () => {
     assert.deepEqual(await graphsInSight(page), [true]);
     assert.equal(await menuInSight(page), true);
     assert.deepEqual(await smallTargets(page), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('beside the setup, a swipe brings case 5\'s first edits, a tap types there, and play brings the graphs back', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone, Case5);
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    assert.deepEqual(await graphsInSight(page), [true]);
+    assert.deepEqual(await smallTargets(page, { forms: true }), []);
+    const M = '[data-case="5"] input[data-tag="1"]';
+    assert.equal(await editInSightOn(page, M), false);
+    // A finger swipes the form down, from beside its lowest edit.
+    const low = await (await page.$('[data-case="5"] input[data-tag="5"]')).boundingBox();
+    const x = low.x - 40, y = low.y + low.height / 2;
+    await page.touchscreen.touchStart(x, y);
+    for (let i = 1; i <= 10; ++i) await page.touchscreen.touchMove(x, y + 30 * i);
+    await page.touchscreen.touchEnd();
+    await page.waitForFunction(editInSight, {}, M);
+    const box = await (await page.$(M)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.tag), '1');
+    await page.keyboard.type('5');
+    assert.equal(await page.$eval(M, (e) => e.value), '1.65');
+    await page.tap('[data-motion="5"] .motion-play');
+    await page.waitForFunction(() => Number(document.querySelector('[data-motion="5"]').dataset.t) > 1);
+    assert.deepEqual(await graphsInSight(page), [true], 'while the motion plays');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -1,6 +1,7 @@
 // The window list on a laptop, with a mouse and with the keys: every open
 // window by its caption, the front one marked, and each brought to the front
-// from it, also the main window that a case window covers.
+// from it, also the main window that a case window covers; no window and no
+// menu ever under it at the foot of the screen.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { useSiteAndBrowser } from './support.mjs';
@@ -90,6 +91,84 @@ describe('the window list on a laptop', () => {
     await page.keyboard.up('Alt');
     await page.keyboard.press('Escape');
     assert.equal(await focused(), 'KEdit');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+// Where the list begins on the screen.
+const listTop = (page) => page.$eval('.window-list', (l) => l.getBoundingClientRect().top);
+
+// An element whole above the list, the screen's top and its sides, and seen
+// at its middle and at its lower corners: nothing lies over it there.
+const clearOfList = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  const top = document.querySelector('.window-list').getBoundingClientRect().top;
+  if (r.top < 0 || r.left < 0 || r.right > innerWidth || r.bottom > top) return `${r.top}…${r.bottom} with the list at ${top}`;
+  const points = [[r.left + r.width / 2, r.top + r.height / 2], [r.left + 3, r.bottom - 3], [r.right - 3, r.bottom - 3]];
+  const hidden = points.filter(([x, y]) => !e.contains(document.elementFromPoint(x, y)));
+  return hidden.length ? `covered at ${JSON.stringify(hidden)}` : 'clear';
+});
+
+// Drags a window by its caption with the mouse until the pointer reaches y.
+async function dragDownTo(page, selector, y) {
+  const c = await (await page.$(`${selector} > .caption`)).boundingBox();
+  await page.mouse.move(c.x + 60, c.y + c.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(c.x + 60, y, { steps: 5 });
+  await page.mouse.up();
+}
+
+// Every entry of the open list seen at its middle.
+const entriesSeen = (page, list) => page.$$eval(`${list} > .item`, (items) => items.map((i) => {
+  const r = i.getBoundingClientRect();
+  return i.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+}));
+
+describe('the foot of a laptop\'s screen', () => {
+  // [entry of the view's menu, the tool window it opens]
+  const Tools = [['Движение…', '[data-motion="5"]'], ['Исследовать…', '[data-explore="5"]'], ['Журнал построений…', '[data-journal="5"]']];
+  for (const [entry, tool] of Tools) {
+    test(`a case window dragged down to the list stops above it; its view's menu and "${entry}" open above it too`, async () => {
+      const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
+      const w = '[data-case="5"]';
+      await dragDownTo(page, w, (await listTop(page)) + 20);
+      assert.equal(await clearOfList(page, w), 'clear');
+      // The view's menu from the foot of its graph.
+      const g = await (await page.$(`${w} canvas.graph`)).boundingBox();
+      await page.mouse.click(g.x + 40, g.y + g.height - 4, { button: 'right' });
+      await page.waitForSelector('.popup', { visible: true });
+      assert.equal(await clearOfList(page, '.popup'), 'clear');
+      assert.ok((await entriesSeen(page, '.popup')).every(Boolean));
+      await page.click(`.popup [data-item="${entry}"]`);
+      await page.waitForSelector(tool, { visible: true });
+      assert.equal(await clearOfList(page, tool), 'clear');
+      await dragDownTo(page, tool, (await listTop(page)) + 20);
+      assert.equal(await clearOfList(page, tool), 'clear');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('the main window dragged down to the list stops above it; its menu opens upward once the screen is lower', async () => {
+    const { page, errors } = await web.open();
+    await dragDownTo(page, '[data-main]', (await listTop(page)) + 20);
+    assert.equal(await clearOfList(page, '[data-main]'), 'clear');
+    const menu = '[data-main] .menubar > [data-menu="Случай"]';
+    await page.click(menu);
+    assert.equal(await clearOfList(page, `${menu} > .dropdown`), 'clear');
+    await page.click(menu);
+    // The browser's window made lower: the menu line still in sight, its
+    // list would reach under the window list and opens upward instead.
+    await page.setViewport({ width: 1280, height: 760 });
+    await page.waitForFunction(() => innerHeight === 760);
+    const bar = await (await page.$(menu)).boundingBox();
+    assert.ok(bar.y + bar.height <= await listTop(page), 'the menu line above the list');
+    await page.click(menu);
+    assert.equal(await clearOfList(page, `${menu} > .dropdown`), 'clear');
+    assert.ok((await entriesSeen(page, `${menu} > .dropdown`)).every(Boolean));
+    await page.click(`${menu} [data-item="${Captions[1]}..."]`);
+    await page.waitForSelector('[data-case="2"]', { visible: true });
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -7,7 +7,7 @@ import { el } from '../dom.js';
 import { focusWindow, setFirstFocus } from '../desk/focus.js';
 import { afterBoxes } from '../desk/messagebox.js';
 import { tileTools } from '../desk/tiles.js';
-import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
+import { closeWindow, keepAboveList, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { caseMenus } from '../case/menus.js';
 import { displayEntry } from '../case/menuentries.js';
 import { dragByTravel } from '../input/touch.js';
@@ -20,6 +20,8 @@ export function showExplore(panel) {
   const ex = panel.exploreWindow;
   ex.open();
   ex.win.hidden = false;
+  // Placed before its sliders were made, it is as tall as they need now.
+  keepAboveList(ex.win);
   raise(ex.win);
   tileTools(panel);
   // Opened, it takes the focus in its first slider, also from the keyboard.

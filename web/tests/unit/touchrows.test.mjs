@@ -1,4 +1,5 @@
-// A form for a fingertip: rows of edits 44 pixels tall, in two columns whose
+// A form for a fingertip: rows of edits 44 pixels tall as the screen shows
+// them (unscaled on a tablet, scaled to a phone's width), in two columns whose
 // rows stand 4 pixels apart as case 5's do, never over one another.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -6,7 +7,10 @@ import { formForTouch } from '../../forms/touchrows.js';
 
 const at = (cls, name, x, y, width, height) => ({ cls, name, rect: { x, y, width, height } });
 
-test('two offset columns grow row by row; labels stay beside their edits; what lies below keeps its size', () => {
+// [scale the screen shows the form at, an edit's height in the form's pixels]
+const Scales = [[1, 44], [0.72, 62], [382 / 531, 62]];
+
+for (const [scale, tall] of Scales) test(`at scale ${scale.toFixed(3)}: two offset columns grow row by row; labels stay beside their edits; what lies below keeps its size`, () => {
   const widgets = [at('QLabel', 'Head', 9, 0, 200, 16)];
   for (let i = 0; i < 3; ++i) {
     widgets.push(at('QLabel', `L${i}`, 9, 16 + 21 * i, 145, 18), at('QLineEdit', `E${i}`, 155, 14 + 21 * i, 97, 20));
@@ -14,10 +18,11 @@ test('two offset columns grow row by row; labels stay beside their edits; what l
   }
   widgets.push(at('ImgGraphView', 'Graph', 30, 120, 500, 200));
   const form = { widgets, outer: { x: 0, y: 0, width: 540, height: 400 } };
-  const grown = formForTouch(form);
+  const grown = formForTouch(form, scale);
   const rect = (name) => grown.widgets.find((w) => w.name === name).rect;
   const edits = grown.widgets.filter((w) => w.cls === 'QLineEdit').map((w) => w.rect);
-  assert.ok(edits.every((r) => r.height === 44 && r.width === 97));
+  assert.ok(edits.every((r) => r.height === tall && r.width === 97));
+  assert.ok(tall * scale >= 44);
   for (const [i, a] of edits.entries()) {
     for (const b of edits.slice(i + 1)) {
       const over = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -36,6 +41,7 @@ test('two offset columns grow row by row; labels stay beside their edits; what l
   assert.deepEqual([graph.width, graph.height], [500, 200]);
   assert.ok(graph.y >= Math.max(...edits.map((r) => r.y + r.height)));
   assert.equal(grown.outer.height - form.outer.height, graph.y - 120);
+  assert.equal(grown.grown, graph.y - 120);
 });
 
 test('a form without edits is left as it is', () => {
