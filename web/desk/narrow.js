@@ -38,7 +38,9 @@ export function shownScale(outerWidth) {
 export function scrollToViews(win) {
   if (!win.dataset.grown) return;
   const client = win.querySelector(':scope > .client');
-  client.scrollTop = client.scrollHeight;
+  // Before the next frame is painted, with the layout it does anyway: not a
+  // layout forced in the middle of a tap's work.
+  requestAnimationFrame(() => { client.scrollTop = client.scrollHeight; });
 }
 
 export function setUpNarrowScreens() {

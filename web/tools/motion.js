@@ -94,11 +94,11 @@ function buildMotion(panel) {
 export function showMotion(panel) {
   panel.motionWindow ??= buildMotion(panel);
   const motion = panel.motionWindow;
+  // Painted once, by follow: the stage again when the layout gives it its size.
   motion.follow();
   motion.win.hidden = false;
   raise(motion.win);
   tileTools(panel);
   focusWindow(motion.win);
-  motion.show();
   return motion;
 }

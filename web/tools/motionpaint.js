@@ -28,6 +28,8 @@ export function paintControls(c, info, number) {
 export function paintStage(stage, frame, size) {
   const ratio = window.devicePixelRatio || 1;
   const { w, h } = size;
+  // Not laid out yet: painted when it is.
+  if (!w || !h) return;
   if (stage.width !== Math.round(w * ratio) || stage.height !== Math.round(h * ratio)) {
     stage.width = Math.round(w * ratio);
     stage.height = Math.round(h * ratio);
