@@ -29,8 +29,10 @@ build() {
 }
 
 # build_web: the engine compiled to WebAssembly and the page, into build-web/site/.
-# librsvg2-bin draws the page's icons from the logo; pngquant and zopfli pack them.
-web_packages=(emscripten python3 nodejs librsvg2-bin pngquant zopfli)
+# librsvg2-bin draws the page's icons from the logo; pngquant and zopfli pack
+# them, and zopfli writes the .gz copies; binaryen's wasm-split cuts the engine
+# in two.
+web_packages=(emscripten binaryen python3 nodejs librsvg2-bin pngquant zopfli)
 # The engine's fit takes Eigen's headers, in the page as on the desktop.
 web_packages+=(libeigen3-dev)
 # A measurement's numbers are read by fast_float's headers.
