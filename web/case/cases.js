@@ -15,6 +15,8 @@ export async function openCase(number) {
     const panel = new CasePanel(number, form);
     await nextTask();
     panel.start();
+    await nextTask();
+    panel.refresh();
     panels[number] = panel;
     return panel;
   });

@@ -49,9 +49,9 @@ export class CasePanel {
     this.engine = null;
   }
 
-  // The engine's case window behind the form, and its first picture: a task
-  // of its own after the form's, so that opening a case holds the page for
-  // two short whiles rather than one long one.
+  // The engine's case window behind the form: a task of its own after the
+  // form's and before its first picture's (refresh), so that opening a case
+  // holds the page for three short whiles rather than one long one.
   start() {
     this.engine = new Talvin.WebCase(this.number, this.face());
     // The views' pictures at the screen's density, their CSS size as laid out.
@@ -67,7 +67,6 @@ export class CasePanel {
     this.hovered = null;
     this.overlays = this.views.map((canvas, i) => new ViewOverlay(this, canvas, i));
     acceptDrops(this);
-    this.refresh();
   }
 
   // × closes the case window and its tool windows with it, so that nothing

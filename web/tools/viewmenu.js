@@ -1,5 +1,6 @@
 // The graph view's menu: the journal, the motion, the sliders, pictures,
 // data and the report.
+import { nextTask } from '../dom.js';
 import { closeMenus, dropdown, focusMenuEntry, keepOnScreen } from '../desk/menus.js';
 import { Talvin } from '../engine.js';
 import { copyPicture, saveCsv, savePicture } from './export.js';
@@ -9,12 +10,16 @@ import { chooseLabFile } from './labdata.js';
 import { showMotion } from './motion.js';
 import { openReport } from './report.js';
 
+// A tool window opens in a task after the tap that chose it: the menu is
+// closed and painted first, and the window's own work holds up no tap.
+const later = (open) => () => nextTask().then(open);
+
 // What each of the engine's entries does here, by its name.
 function acts(panel, view) {
   return {
     journal: () => showJournal(panel),
-    motion: () => showMotion(panel),
-    explore: () => showExplore(panel),
+    motion: later(() => showMotion(panel)),
+    explore: later(() => showExplore(panel)),
     labData: () => chooseLabFile(panel),
     copyPicture: () => copyPicture(panel, view),
     saveData: () => saveCsv(panel),
