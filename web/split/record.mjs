@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser, serveSite } from '../tests/support.mjs';
-import { choose, firstView, openCase, viewChanged } from '../tests/student.mjs';
+import { typeAndDisplay } from '../tests/student.mjs';
 import { stableName, WasmFeatures } from './names.mjs';
 
 const web = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -51,14 +51,7 @@ try {
     await page.goto(server.url);
     await page.waitForFunction(() => document.body.dataset.ready || document.body.dataset.failed);
     for (const n of [1, 2, 3, 4, 5]) {
-      await openCase(page, n, { tap: Boolean(screen.hasTouch) });
-      const edit = `[data-case="${n}"] input[data-tag]`;
-      await page.click(edit, { clickCount: 3 });
-      await page.keyboard.type('1,5');
-      await page.keyboard.press('Tab');
-      const before = await firstView(page, n);
-      await choose(page, `[data-case="${n}"]`, ['Графики', 'Отобразить'], { tap: Boolean(screen.hasTouch) });
-      await viewChanged(page, n, before);
+      await typeAndDisplay(page, n, { tap: Boolean(screen.hasTouch) });
       // The message box of a refused value, if the typed one was.
       await page.keyboard.press('Escape');
     }

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, openPage, serveSite, site } from './support.mjs';
+import { launchBrowser, loadOwnEngine, openPage, serveSite, site } from './support.mjs';
 
 const files = (dir) => readdirSync(dir).flatMap((f) => {
   const p = join(dir, f);
@@ -88,12 +88,8 @@ async function exploreLatency(motion) {
 // A case window of the engine alone, loaded from the site's glue in the page
 // (as the page loads it), with a face that answers nothing: the engine's own
 // cost, without the page's painting.
-const engineCase = `async (n) => {
-  const { default: createTalvin } = await import('./talvin.js');
-  const rest = await WebAssembly.compileStreaming(fetch('talvin.deferred.wasm'));
-  const talvin = await createTalvin({ loadSplitModule: (file, imports) => [new WebAssembly.Instance(rest, imports), rest] });
-  return new talvin.WebCase(n, { activeEdit: () => null, showBusy: () => {}, error: () => {}, fault: () => {} });
-}`;
+const engineCase = `(n) => new globalThis.ownTalvin.WebCase(n,
+  { activeEdit: () => null, showBusy: () => {}, error: () => {}, fault: () => {} })`;
 
 async function heaviestDisplays() {
   console.log('heaviest display in the page, "Перемасштабировать" (s)      1×     4× slower');
@@ -102,10 +98,11 @@ async function heaviestDisplays() {
     const figures = [];
     for (const rate of [1, 4]) {
       const { page } = await openPage(browser, server.url);
+      await loadOwnEngine(page);
       const cdp = await page.createCDPSession();
       await cdp.send('Emulation.setCPUThrottlingRate', { rate });
       figures.push(await page.evaluate(async (n, typed, engineCase) => {
-        const engine = await eval(engineCase)(n);
+        const engine = eval(engineCase)(n);
         for (const [tag, text] of Object.entries(typed)) engine.editExit(Number(tag), text);
         const start = performance.now();
         engine.run(2);
@@ -149,12 +146,13 @@ for (const b of JSON.parse(out).benchmarks)
   if (b.aggregate_name === 'median') native[b.run_name.match(/TChild(\d)/)[1]] = b.real_time;
 
 const { page } = await openPage(browser, server.url);
+await loadOwnEngine(page);
 console.log('display latency, added curve (median, us)   page   native   ratio');
 for (let n = 1; n <= 5; ++n) {
   // The page's clock ticks in 0.1 ms: batches of displays, each after a clear
   // that keeps the colour queue full, less the same batch of clears alone.
   const us = await page.evaluate(async (n, engineCase) => {
-    const engine = await eval(engineCase)(n);
+    const engine = eval(engineCase)(n);
     engine.run(0);
     const batch = (withDisplay) => {
       const start = performance.now();

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test, before } from 'node:test';
-import { plotProgram, useSiteAndBrowser } from './support.mjs';
+import { loadOwnEngine, plotProgram, useSiteAndBrowser } from './support.mjs';
 import { messageBox, openTouchPage, runsOf } from './student.mjs';
 
 const web = useSiteAndBrowser();
@@ -47,13 +47,9 @@ const queryOf = (id) => links.find((r) => r[0] === id).at(-1).slice('index.html'
 describe('the generator', () => {
   test('the page draws the native variants for fixed ids', async () => {
     const { page, errors } = await web.open('');
-    const drawn = await page.evaluate(async (task) => {
-      const { default: createTalvin } = await import('./talvin.js');
-      // An engine of the test's own, its second file at hand for the first call into it.
-      const rest = await WebAssembly.compileStreaming(fetch('talvin.deferred.wasm'));
-      const talvin = await createTalvin({ loadSplitModule: (file, imports) => [new WebAssembly.Instance(rest, imports), rest] });
-      return ['s01', 's02', 's03', 'Иванов', '12345'].map((id) => talvin.classVariant(task, id));
-    }, Task);
+    await loadOwnEngine(page);
+    const drawn = await page.evaluate((task) =>
+      ['s01', 's02', 's03', 'Иванов', '12345'].map((id) => globalThis.ownTalvin.classVariant(task, id)), Task);
     // As tst_variants pins them for the native build, and as links.csv gives
     // them for s01 to s03, whose draws meet no other student's.
     assert.deepEqual(drawn, ['M=1 K=1.5 b=0.1', 'M=1 K=2 b=0.25', 'M=1 K=3 b=0.3', 'M=1 K=2 b=0.15',

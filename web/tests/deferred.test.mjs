@@ -7,7 +7,7 @@ import { existsSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { openPage, site, useSiteAndBrowser } from './support.mjs';
-import { choose, firstView, openCase, viewChanged } from './student.mjs';
+import { typeAndDisplay } from './student.mjs';
 
 const web = useSiteAndBrowser();
 const Deferred = 'talvin.deferred.wasm';
@@ -38,16 +38,6 @@ async function openWithoutTheRest(viewport) {
 }
 
 const waits = (page) => page.evaluate(() => document.body.talvinDeferredWaits());
-
-async function typeAndDisplay(page, n, { tap }) {
-  await openCase(page, n, { tap });
-  await page.click(`[data-case="${n}"] input[data-tag]`, { clickCount: 3 });
-  await page.keyboard.type('1,5');
-  await page.keyboard.press('Tab');
-  const before = await firstView(page, n);
-  await choose(page, `[data-case="${n}"]`, ['Графики', 'Отобразить'], { tap });
-  await viewChanged(page, n, before);
-}
 
 describe('the engine in two files', () => {
   for (const [screen, viewport] of [['a laptop', Laptop], ['a phone', Phone]]) {

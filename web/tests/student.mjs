@@ -95,6 +95,18 @@ export async function viewChanged(page, n, before) {
     { timeout: 60000 }, n, before);
 }
 
+// A student's first act in a case window: a value typed into its first edit,
+// then "Отобразить", until the first view shows it.
+export async function typeAndDisplay(page, n, { tap = false } = {}) {
+  await openCase(page, n, { tap });
+  await page.click(`[data-case="${n}"] input[data-tag]`, { clickCount: 3 });
+  await page.keyboard.type('1,5');
+  await page.keyboard.press('Tab');
+  const before = await firstView(page, n);
+  await choose(page, `[data-case="${n}"]`, ['Графики', 'Отобразить'], { tap });
+  await viewChanged(page, n, before);
+}
+
 export async function messageBox(page) {
   return page.evaluate(() => {
     const d = document.getElementById('message');

@@ -57,6 +57,19 @@ export async function launchBrowser() {
   });
 }
 
+// An engine of a test's own in the page, loaded from the site's glue as the
+// page loads it, its second file at hand for the first call into it:
+// globalThis.ownTalvin.
+export function loadOwnEngine(page) {
+  return page.evaluate(async () => {
+    const { default: createTalvin } = await import('./talvin.js');
+    const rest = await WebAssembly.compileStreaming(fetch('talvin.deferred.wasm'));
+    globalThis.ownTalvin = await createTalvin({
+      loadSplitModule: (file, imports) => [new WebAssembly.Instance(rest, imports), rest],
+    });
+  });
+}
+
 // A new page whose requests reach the server: the site's service worker
 // (tested on its own) neither serves them nor hides them from interception.
 export async function pageOf(browser) {
