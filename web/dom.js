@@ -17,13 +17,13 @@ export function el(tag, { className, text, ...attributes } = {}, doc = document)
   return e;
 }
 
-// Resolves once the page has painted what was changed before the call (or
-// soon, where no frame comes, as in a hidden tab).
 // A task of its own for what follows, so that long work is several short ones.
 export function nextTask() {
   return new Promise((done) => setTimeout(done));
 }
 
+// Resolves once the page has painted what was changed before the call (or
+// soon, where no frame comes, as in a hidden tab).
 export function nextPaint() {
   return new Promise((done) => {
     requestAnimationFrame(() => setTimeout(done));
