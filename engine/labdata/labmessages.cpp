@@ -16,6 +16,15 @@ std::string megabytes(std::uint64_t bytes)
     return formatNumber("%.1f", double(bytes) / double(1 << 20)) + " МБ";
 }
 
+// The count of data sets with its noun agreeing: 1 набор, 3 набора, 5 наборов, 21 набор.
+std::string dataSets(int count)
+{
+    const int last = count % 10, lastTwo = count % 100;
+    const bool teens = lastTwo >= 11 && lastTwo <= 14;
+    const char *noun = last == 1 && !teens ? "набор" : last >= 2 && last <= 4 && !teens ? "набора" : "наборов";
+    return std::to_string(count) + " " + noun + " данных";
+}
+
 } // namespace
 
 std::string cannotRead(const std::string &path)
@@ -108,7 +117,7 @@ std::string badShift(const std::string &text)
 
 std::string noDataSet(int asked, int count)
 {
-    return "В файле " + std::to_string(count) + " наборов данных, набора " + std::to_string(asked) + " нет.";
+    return "В файле " + dataSets(count) + ", набора " + std::to_string(asked) + " нет.";
 }
 
 std::string noZipData() { return "В архиве нет файлов CSV с данными."; }

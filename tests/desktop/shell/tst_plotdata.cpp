@@ -127,7 +127,7 @@ private slots:
         const Result third = plot(zip + QStringList{"set=3", "--json", "-"});
         QCOMPARE(third.status, 2);
         const QJsonObject refused = json(third);
-        QCOMPARE(refused["data"]["error"].toString(), QString("В файле 2 наборов данных, набора 3 нет."));
+        QCOMPARE(refused["data"]["error"].toString(), QString("В файле 2 набора данных, набора 3 нет."));
     }
 
     void badCommandLines_data()

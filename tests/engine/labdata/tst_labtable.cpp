@@ -177,7 +177,28 @@ private slots:
             QCOMPARE(second.columns[1].values[i], ops[secondMove + i].y);
         }
         const LabRead none = readMeasurement(csv, {std::nullopt, std::nullopt, 7});
-        QCOMPARE(QString::fromStdString(none.error->text), QString("В файле 4 наборов данных, набора 8 нет."));
+        QCOMPARE(QString::fromStdString(none.error->text), QString("В файле 4 набора данных, набора 8 нет."));
+    }
+
+    // A file with fewer data sets than asked for says how many it has, the noun agreeing.
+    void missingDataSetNamesTheCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("1") << 1 << "В файле 1 набор данных, набора 2 нет.";
+        QTest::addRow("2") << 2 << "В файле 2 набора данных, набора 2 нет.";
+        QTest::addRow("5") << 5 << "В файле 5 наборов данных, набора 2 нет.";
+        QTest::addRow("11") << 11 << "В файле 11 наборов данных, набора 2 нет.";
+        QTest::addRow("12") << 12 << "В файле 12 наборов данных, набора 2 нет.";
+        QTest::addRow("21") << 21 << "В файле 21 набор данных, набора 2 нет.";
+        QTest::addRow("104") << 104 << "В файле 104 набора данных, набора 2 нет.";
+        QTest::addRow("111") << 111 << "В файле 111 наборов данных, набора 2 нет.";
+    }
+    void missingDataSetNamesTheCount()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromStdString(LabMessages::noDataSet(2, count)), message);
     }
 
     void previewShowsHowItWasRead()
