@@ -186,24 +186,50 @@ describe('a phone', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  test('the journal\'s table inside its window\'s frame, as wide as the screen', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Phone, Case5);
+    await openTool(page, 'Журнал построений…', '[data-journal="5"]');
+    const { win, table } = await page.$eval('[data-journal="5"]', (w) => {
+      const box = (e) => { const r = e.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; };
+      return { win: box(w), table: box(w.querySelector('.journal-client')) };
+    });
+    assert.ok(table.b <= win.b && table.r <= win.r, `${JSON.stringify(table)} in ${JSON.stringify(win)}`);
+    assert.ok(win.r <= Phone.width, JSON.stringify(win));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
 
-// Case 5's window and its two tool windows on the screen above the window
-// list, over no other; the tool windows filling its width down to the list.
-async function checkTiles(page, width) {
-  const boxes = await page.$$eval('[data-case="5"], [data-motion="5"], [data-explore="5"]', (ws) =>
+// Case 5's window and its tool windows on the screen above the window list,
+// over no other; the tool windows filling its width down to the list, the
+// page no wider than the screen.
+async function checkTiles(page, width, tools = ['[data-motion="5"]', '[data-explore="5"]']) {
+  const boxes = await page.$$eval(['[data-case="5"]', ...tools].join(', '), (ws) =>
     ws.map((w) => { const r = w.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; }));
+  assert.equal(boxes.length, tools.length + 1);
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
   const list = { t: await page.evaluate(() => document.querySelector('.window-list')?.getBoundingClientRect().top ?? innerHeight) };
   const overlap = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
   for (const [i, a] of boxes.entries()) {
     assert.ok(a.l >= 0 && a.t >= 0 && a.r <= width && a.b <= list.t, `window ${i}: ${JSON.stringify(a)}`);
     for (const b of boxes.slice(i + 1)) assert.equal(overlap(a, b), false, `${JSON.stringify(a)} over ${JSON.stringify(b)}`);
   }
-  const [, motion, explore] = boxes;
-  assert.equal(Math.min(motion.l, explore.l), 0);
-  assert.equal(Math.max(motion.r, explore.r), width);
-  assert.equal(Math.max(motion.b, explore.b), list.t);
+  const tiles = boxes.slice(1);
+  assert.equal(Math.min(...tiles.map((t) => t.l)), 0);
+  assert.equal(Math.max(...tiles.map((t) => t.r)), width);
+  assert.equal(Math.max(...tiles.map((t) => t.b)), list.t);
 }
+
+// Each button and select of a window whole inside it and seen at its middle.
+const controlsInSight = (page, selector) => page.$eval(selector, (w) => {
+  const box = w.getBoundingClientRect();
+  return Array.from(w.querySelectorAll('.client :is(button, select)')).filter((e) => {
+    const r = e.getBoundingClientRect();
+    const inside = r.top >= box.top && r.bottom <= box.bottom && r.left >= box.left && r.right <= box.right;
+    return !inside || !e.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+  }).map((e) => e.className || e.textContent);
+});
 
 describe('a tablet', () => {
   test('the motion and slider windows tile the screen under the case window, over nothing, also after a resize', async () => {
@@ -219,6 +245,43 @@ describe('a tablet', () => {
     // The resize event comes with the next frame.
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     await checkTiles(page, 768);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('the journal tiles with the motion and slider windows, and the page stays as wide as the screen', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, Tablet, Case5);
+    await openTool(page, 'Журнал построений…', '[data-journal="5"]');
+    await checkTiles(page, Tablet.width, ['[data-journal="5"]']);
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    await openTool(page, 'Исследовать…', '[data-explore="5"]');
+    await checkTiles(page, Tablet.width, ['[data-motion="5"]', '[data-explore="5"]', '[data-journal="5"]']);
+    // Closed, it leaves its room to the others.
+    await page.tap('[data-journal="5"] .close');
+    await checkTiles(page, Tablet.width);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('a phone on its side', () => {
+  test('case 5\'s graphs and its motion window in sight together, the motion window\'s controls whole', async () => {
+    const { page, errors } = await openTouchPage(web.browser, web.url, { width: 844, height: 390 }, Case5);
+    // Scrolled to the case window's foot, where its graphs are.
+    const toFoot = () => page.evaluate(() => {
+      const foot = document.querySelector('[data-case="5"]').getBoundingClientRect().bottom + scrollY;
+      scrollTo(0, foot - document.querySelector('.window-list').getBoundingClientRect().top);
+    });
+    await toFoot();
+    await openTool(page, 'Движение…', '[data-motion="5"]');
+    await toFoot();
+    assert.deepEqual(await graphsInSight(page), [true]);
+    assert.deepEqual(await controlsInSight(page, '[data-motion="5"]'), []);
+    const stage = await page.$eval('[data-motion="5"] .stage', (c) => {
+      const r = c.getBoundingClientRect();
+      return r.height >= 80 && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === c;
+    });
+    assert.ok(stage, 'the setup in sight');
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -119,6 +119,17 @@ async function dragDownTo(page, selector, y) {
   await page.mouse.up();
 }
 
+// Drags a window by its caption with the mouse until its right edge meets the screen's.
+async function dragToRightEdge(page, selector) {
+  const c = await (await page.$(`${selector} > .caption`)).boundingBox();
+  const right = await page.$eval(selector, (w) => w.getBoundingClientRect().right);
+  const dx = await page.evaluate(() => document.documentElement.clientWidth) - right;
+  await page.mouse.move(c.x + 60, c.y + c.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(c.x + 60 + dx, c.y + c.height / 2, { steps: 5 });
+  await page.mouse.up();
+}
+
 // Every entry of the open list seen at its middle.
 const entriesSeen = (page, list) => page.$$eval(`${list} > .item`, (items) => items.map((i) => {
   const r = i.getBoundingClientRect();
@@ -172,4 +183,24 @@ describe('the foot of a laptop\'s screen', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+});
+
+describe('the right edge of a laptop\'s screen', () => {
+  // A case window moved to the right edge: each tool window opens whole on
+  // the screen beside it, the page no wider than the screen.
+  for (const [entry, tool] of [['Движение…', '[data-motion="5"]'], ['Исследовать…', '[data-explore="5"]'],
+    ['Журнал построений…', '[data-journal="5"]']]) {
+    test(`"${entry}" of a case window at the right edge opens whole on the screen, clear of the case window`, async () => {
+      const { page, errors } = await web.open('?plot=' + encodeURIComponent('5 view'));
+      const w = '[data-case="5"]';
+      await dragToRightEdge(page, w);
+      await openToolFromView(page, 5, entry);
+      await page.waitForSelector(tool, { visible: true });
+      assert.equal(await clearOfList(page, tool), 'clear');
+      assert.equal(await clearOfList(page, w), 'clear');
+      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 1280);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 });

@@ -3,7 +3,8 @@
 import { el } from '../dom.js';
 import { Talvin } from '../engine.js';
 import { focusWindow, setFirstFocus } from '../desk/focus.js';
-import { closeWindow, makeWindow, raise } from '../desk/windows.js';
+import { tileTools } from '../desk/tiles.js';
+import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
 import { lastInput } from '../input/lastinput.js';
 
 // A run's rows under its heading, in the journal and the report alike: its
@@ -69,9 +70,14 @@ function journalTable(panel) {
 
 export function showJournal(panel) {
   if (!panel.journalWindow) {
-    const outer = { x: panel.win.offsetLeft + panel.win.offsetWidth + 8, y: panel.win.offsetTop, width: 560, height: 300 };
+    // Beside the case window and whole on the screen, as the other tool windows open.
+    const outer = placeBeside(panel, null, 560, 300);
+    const close = (win) => {
+      closeWindow(win);
+      tileTools(panel);
+    };
     const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('journal', panel.title), outer },
-      { onClose: closeWindow, tool: true });
+      { onClose: close, tool: true });
     win.dataset.journal = panel.number;
     client.classList.add('journal-client');
     // The table scrolls: the keyboard reaches it, and Escape closes the window.
@@ -84,6 +90,7 @@ export function showJournal(panel) {
   panel.journalWindow.fill();
   panel.journalWindow.win.hidden = false;
   raise(panel.journalWindow.win);
+  tileTools(panel);
   // From the keyboard the table takes the focus, to scroll and to close it.
   if (lastInput === 'keyboard') focusWindow(panel.journalWindow.win);
 }
