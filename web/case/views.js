@@ -25,7 +25,20 @@ export class ViewOverlay {
     this.cursor.after(this.about);
     canvas.setAttribute('role', 'img');
     canvas.setAttribute('aria-describedby', this.about.id);
+    // The layers painted on: only those are cleared. A layer never painted
+    // has no pixels yet, which its context would make (a case window's
+    // first picture would pay for three blank layers a view).
+    this.painted = { readout: false, data: false, cursor: false };
     this.listen();
+  }
+
+  // The layer's context, cleared, or null where it is blank and stays so.
+  cleared(layer, name, painting) {
+    if (!painting && !this.painted[name]) return null;
+    this.painted[name] = painting;
+    const g = layer.getContext('2d');
+    g.clearRect(0, 0, layer.width, layer.height);
+    return g;
   }
 
   describe() {
@@ -36,9 +49,8 @@ export class ViewOverlay {
 
   showReadout(r) {
     const { overlay, tip } = this;
-    const g = overlay.getContext('2d');
-    g.clearRect(0, 0, overlay.width, overlay.height);
     tip.hidden = !r;
+    const g = this.cleared(overlay, 'readout', Boolean(r));
     if (!r) return;
     paintReadout(g, r, overlay.width, overlay.height);
     tip.textContent = r.text;
@@ -58,15 +70,13 @@ export class ViewOverlay {
 
   // marks: the engine's primitives of the time cursor over this view; null: none.
   showCursor(marks) {
-    const g = this.cursor.getContext('2d');
-    g.clearRect(0, 0, this.cursor.width, this.cursor.height);
+    const g = this.cleared(this.cursor, 'cursor', Boolean(marks));
     if (marks) paintScene(g, marks, this.cursor.width, this.cursor.height);
   }
 
   // scene: the engine's markers of a measurement over this view.
   showData(scene) {
-    const g = this.data.getContext('2d');
-    g.clearRect(0, 0, this.data.width, this.data.height);
+    const g = this.cleared(this.data, 'data', scene.scene.length > 0);
     if (scene.scene.length) paintScene(g, scene, this.data.width, this.data.height);
   }
 
