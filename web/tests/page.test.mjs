@@ -307,17 +307,22 @@ describe('the readout and the view\'s menu', () => {
     const py = Math.round((190 / (yMax - yMin)) * (yMax - 3)) + 10;
     const pixels = () => page.$eval('[data-case="1"] canvas.graph', (c) =>
       Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+    // The crosshair's layer over the picture: whether anything is painted on it.
+    const crosshair = () => page.$eval('[data-case="1"] canvas.overlay:not(.data):not(.cursor)', (c) =>
+      c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v, i) => i % 4 === 3 && v > 0));
     const before = await pixels();
     await page.mouse.move(box.x + px, box.y + py - 2);
     const tip = await page.$eval('[data-case="1"] .readout', (t) => ({ text: t.textContent, hidden: t.hidden }));
     assert.deepEqual(tip, { text: 't = 6.3, x = 2.9996 (тёмно-синий)', hidden: false });
     assert.equal(await pixels(), before);
+    assert.equal(await crosshair(), true);
     await page.keyboard.down('Alt');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.up('Alt');
     assert.equal(await page.$eval('[data-case="1"] .readout', (t) => t.textContent), `t = 6.4, x = ${(3 * Math.cos(6.4)).toPrecision(5)} (тёмно-синий)`);
     await page.mouse.move(box.x - 20, box.y - 20);
     assert.equal(await page.$eval('[data-case="1"] .readout', (t) => t.hidden), true);
+    assert.equal(await crosshair(), false);
     assert.deepEqual(errors, []);
     await page.close();
   });
