@@ -45,10 +45,13 @@ function buildMotion(panel) {
   const paint = () => {
     const info = engine.motionInfo(false);
     if (!info) return;
-    paintControls(c, info, panel.number);
-    win.dataset.omega = String(info.omega);
+    // The canvases first, while the page's style is as the last frame left
+    // it: the stage's lettering then takes its font without the style being
+    // worked out again for the texts and marks written below.
     paintStage(c.stage, JSON.parse(engine.motionFrame()), size);
     panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i)));
+    paintControls(c, info, panel.number);
+    win.dataset.omega = String(info.omega);
     win.dataset.t = String(info.t);
     win.dataset.playing = info.playing ? '1' : '';
     if (info.playing && frameAt === null) {
