@@ -1,5 +1,6 @@
 // The motion window: the engine's player and picture of the setup, painted
 // here, its time cursor over the case window's views.
+import { nextPaint } from '../dom.js';
 import { focusWindow, setFirstFocus } from '../desk/focus.js';
 import { tileTools } from '../desk/tiles.js';
 import { closeWindow, makeWindow, placeBeside, raise } from '../desk/windows.js';
@@ -33,13 +34,20 @@ function buildMotion(panel) {
   const c = controlsIn(client);
   setFirstFocus(win, c.stage);
   // The stage's size as the layout last gave it: a frame writes the texts and
-  // paints, and never reads the layout back.
+  // paints, and never reads the layout back. The first size is painted in a
+  // task after the frame that laid the window out, so that opening it holds a
+  // slow phone for short whiles; a later one in its frame, with no blank frame.
   const size = { w: 0, h: 0 };
-  new ResizeObserver(([entry]) => {
-    size.w = entry.contentRect.width;
-    size.h = entry.contentRect.height;
+  const paintNow = () => {
     const frame = JSON.parse(engine.motionFrame());
     if (frame) paintStage(c.stage, frame, size);
+  };
+  new ResizeObserver(([entry]) => {
+    const first = !(size.w && size.h);
+    size.w = entry.contentRect.width;
+    size.h = entry.contentRect.height;
+    if (first) setTimeout(paintNow);
+    else paintNow();
   }).observe(c.stage);
   let frameAt = null;
   const paint = () => {
@@ -102,6 +110,8 @@ export function showMotion(panel) {
   motion.win.hidden = false;
   raise(motion.win);
   tileTools(panel);
-  focusWindow(motion.win);
+  // The focus once the window is painted, with the layout that painting
+  // made: not a layout forced in the middle of opening it.
+  nextPaint().then(() => focusWindow(motion.win));
   return motion;
 }
