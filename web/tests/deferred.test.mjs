@@ -77,6 +77,26 @@ describe('the engine in two files', () => {
     assert.deepEqual(errors, []);
   });
 
+  // The page's head asks for the engine and the main window's form at once,
+  // beside its scripts rather than after them: each is asked for before the
+  // page's script has arrived, and downloaded once, the loader taking what
+  // was fetched ahead.
+  test('the engine and the main window\'s form are fetched ahead of the page\'s script, each once', async () => {
+    const page = await web.browser.newPage();
+    await page.setBypassServiceWorker(true);
+    const asked = [];
+    page.on('request', (r) => asked.push(new URL(r.url()).pathname));
+    await page.goto(web.url);
+    await page.waitForFunction(() => document.body.dataset.ready);
+    const timing = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
+      .map((e) => [new URL(e.name).pathname, { start: e.startTime, end: e.responseEnd }])));
+    for (const file of ['/talvin.wasm', '/forms/Unitmain.ui']) {
+      assert.equal(asked.filter((p) => p === file).length, 1, `${file}: ${asked.join(' ')}`);
+      assert.ok(timing[file].start < timing['/talvin-page.js'].end, `${file}: ${JSON.stringify(timing)}`);
+    }
+    await page.close();
+  });
+
   // What a first visit downloads to open a case and display it, counted as
   // the gzip copies a server sends: no more than 150 kB.
   test('a first visit fetches at most 150 kB with gzip until case 4 is displayed', async () => {
