@@ -16,7 +16,7 @@ export async function openCase(number) {
     await nextTask();
     panel.start();
     await nextTask();
-    panel.refresh();
+    await panel.refreshInTasks();
     panels[number] = panel;
     return panel;
   });

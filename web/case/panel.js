@@ -50,8 +50,8 @@ export class CasePanel {
   }
 
   // The engine's case window behind the form: a task of its own after the
-  // form's and before its first picture's (refresh), so that opening a case
-  // holds the page for three short whiles rather than one long one.
+  // form's and before its first pictures' (refreshInTasks), so that opening a
+  // case holds the page for several short whiles rather than one long one.
   start() {
     this.engine = new Talvin.WebCase(this.number, this.face());
     // The views' pictures at the screen's density, their CSS size as laid out.
@@ -162,23 +162,42 @@ export class CasePanel {
 
   // The engine's pictures on the canvases.
   refresh() {
+    this.refreshTools();
+    this.views.forEach((canvas, i) => this.paintView(i));
+  }
+
+  // The first pictures of a window not yet shown: a view a task, so that
+  // opening a case holds a slow phone for short whiles.
+  async refreshInTasks() {
+    this.refreshTools();
+    for (const i of this.views.keys()) {
+      if (i) await nextTask();
+      this.paintView(i);
+    }
+  }
+
+  // What follows the engine besides the views: the readouts hidden, the open
+  // tool windows, a measurement's markers.
+  refreshTools() {
     this.overlays.forEach((o) => o.hideReadout());
     if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
     if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
     if (this.labWindow && !this.labWindow.win.hidden) this.labWindow.fill();
     this.overlays.forEach((o, i) => o.showData(this.engine.labMarkers(i)));
+  }
+
+  paintView(i) {
+    const canvas = this.views[i];
     const density = this.engine.density();
-    this.views.forEach((canvas, i) => {
-      const width = this.engine.viewWidth(i) * density, height = this.engine.viewHeight(i) * density;
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-      }
-      const image = new ImageData(width, height);
-      toRgba(this.engine.densePixels(i), image.data);
-      canvas.getContext('2d').putImageData(image, 0, 0);
-      this.overlays[i].describe();
-    });
+    const width = this.engine.viewWidth(i) * density, height = this.engine.viewHeight(i) * density;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    const image = new ImageData(width, height);
+    toRgba(this.engine.densePixels(i), image.data);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    this.overlays[i].describe();
   }
 
   show() {
