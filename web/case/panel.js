@@ -163,7 +163,7 @@ export class CasePanel {
   // The engine's pictures on the canvases.
   refresh() {
     this.refreshTools();
-    this.views.forEach((canvas, i) => this.paintView(i));
+    for (const i of this.views.keys()) this.paintView(i);
   }
 
   // The first pictures of a window not yet shown: a view a task, so that

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchBrowser, loadOwnEngine, openPage, serveSite, site } from './support.mjs';
+import { launchBrowser, loadOwnEngine, motionStepTimes, openMotionPage, openPage, serveSite, site } from './support.mjs';
 
 const files = (dir) => readdirSync(dir).flatMap((f) => {
   const p = join(dir, f);
@@ -176,28 +176,14 @@ for (let n = 1; n <= 5; ++n) {
 // and four runs overlaid, the 95th percentile of 600 frames (10 s at 60
 // frames a second).
 console.log('motion frame in the page (median of 300, us)   slowed 4x: p95 (ms)');
-async function steps(n, count, pause) {
-  const stage = document.querySelector(`[data-motion="${n}"] canvas.stage`);
-  const times = [];
-  for (let i = 0; i < count; ++i) {
-    const start = performance.now();
-    stage.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
-    times.push(performance.now() - start);
-    if (pause) await new Promise((r) => setTimeout(r, 0));
-  }
-  times.sort((a, b) => a - b);
-  return times[Math.floor(count * (pause ? 0.95 : 0.5))];
-}
 for (let n = 1; n <= 5; ++n) {
   const frame = async (throttled) => {
-    const p = (await openPage(browser, server.url, '?plot=' + encodeURIComponent(`${n}${' view'.repeat(n === 5 ? 1 : 4)}`))).page;
+    const p = await openMotionPage(browser, server.url, n);
     const cdp = await p.target().createCDPSession();
-    const box = await (await p.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
-    await p.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
-    await p.click('.popup [data-item="Движение…"]');
-    await p.waitForSelector(`[data-motion="${n}"] canvas.stage`, { visible: true });
     if (throttled) await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const result = await p.evaluate(steps, n, throttled ? 600 : 300, throttled);
+    const count = throttled ? 600 : 300;
+    const times = await p.evaluate(motionStepTimes, n, count, throttled);
+    const result = times[Math.floor(count * (throttled ? 0.95 : 0.5))];
     await p.close();
     return throttled ? result : result * 1000;
   };

@@ -8,7 +8,7 @@
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, openPage, serveSite } from './support.mjs';
+import { launchBrowser, motionStepTimes, openMotionPage, openPage, serveSite } from './support.mjs';
 
 const Phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const Runs = Number(process.env.RUNS || 3);
@@ -80,20 +80,6 @@ async function actsOnce(url) {
   return acts;
 }
 
-// In the page: a motion frame's cost, as → on the stage steps it.
-async function frameCost(n, count) {
-  const stage = document.querySelector(`[data-motion="${n}"] canvas.stage`);
-  const times = [];
-  for (let i = 0; i < count; ++i) {
-    const start = performance.now();
-    stage.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
-    times.push(performance.now() - start);
-    await new Promise((done) => setTimeout(done, 0));
-  }
-  times.sort((a, b) => a - b);
-  return [times[Math.floor(count * 0.5)], times[Math.floor(count * 0.95)]];
-}
-
 // SITE=dir measures another build of the site, to compare.
 const server = await serveSite(process.env.SITE);
 try {
@@ -109,16 +95,12 @@ try {
   console.log('a motion frame on a slow phone (ms)   median    p95');
   const browser = await launchBrowser();
   for (const n of [3, 4, 5]) {
-    const query = '?plot=' + encodeURIComponent(`${n}${' view'.repeat(n === 5 ? 1 : 4)}`);
-    const { page } = await openPage(browser, server.url, query, Phone);
-    await page.evaluate((n) => document.querySelector(`[data-case="${n}"] canvas.graph`)
-      .dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, clientX: 10, clientY: 10 })), n);
-    await page.click('.popup [data-item="Движение…"]');
-    await page.waitForSelector(`[data-motion="${n}"] canvas.stage`, { visible: true });
+    const page = await openMotionPage(browser, server.url, n, Phone);
     await pause(500);
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    const [median, p95] = await page.evaluate(frameCost, n, 400);
+    const times = await page.evaluate(motionStepTimes, n, 400, true);
+    const [median, p95] = [times[200], times[380]];
     console.log(`  case ${n}${' '.repeat(30)}${median.toFixed(1).padStart(7)}${p95.toFixed(1).padStart(7)}`);
     await page.close();
   }

@@ -70,6 +70,32 @@ export function loadOwnEngine(page) {
   });
 }
 
+// For the benchmarks: a page showing case n displayed four times (case 5
+// once), its motion window opened from a view's menu.
+export async function openMotionPage(browser, url, n, viewport) {
+  const { page } = await openPage(browser, url, '?plot=' + encodeURIComponent(`${n}${' view'.repeat(n === 5 ? 1 : 4)}`), viewport);
+  const box = await (await page.$(`[data-case="${n}"] canvas.graph`)).boundingBox();
+  await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
+  await page.click('.popup [data-item="Движение…"]');
+  await page.waitForSelector(`[data-motion="${n}"] canvas.stage`, { visible: true });
+  return page;
+}
+
+// Run in the page: how long each of count frames of case n's motion window
+// takes (a step of its player, → on its stage), in ms, sorted; with pause,
+// each step in a task of its own.
+export async function motionStepTimes(n, count, pause) {
+  const stage = document.querySelector(`[data-motion="${n}"] canvas.stage`);
+  const times = [];
+  for (let i = 0; i < count; ++i) {
+    const start = performance.now();
+    stage.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));
+    times.push(performance.now() - start);
+    if (pause) await new Promise((done) => setTimeout(done, 0));
+  }
+  return times.sort((a, b) => a - b);
+}
+
 // A new page whose requests reach the server: the site's service worker
 // (tested on its own) neither serves them nor hides them from interception.
 export async function pageOf(browser) {
