@@ -1,6 +1,7 @@
 #include "values.h"
 
 #include "journal.h"
+#include "jsontext.h"
 #include "reportcontent.h"
 #include "sceneprimitives.h"
 
@@ -132,47 +133,34 @@ val reportValue(const ReportContent &content)
 
 namespace {
 
-val pointsValue(const std::vector<ScenePoint> &points)
+std::string pointsJson(const std::vector<ScenePoint> &points)
 {
-    val out = val::array();
-    for (const ScenePoint &p : points) {
-        val xy = val::array();
-        xy.call<void>("push", p.x);
-        xy.call<void>("push", p.y);
-        out.call<void>("push", xy);
-    }
-    return out;
+    std::string out = "[";
+    for (size_t i = 0; i < points.size(); ++i)
+        out += (i ? ", [" : "[") + exactNumber(points[i].x) + ", " + exactNumber(points[i].y) + "]";
+    return out + "]";
 }
+
+const char *boolText(bool b) { return b ? "true" : "false"; }
 
 } // namespace
 
-val sceneValue(const Scene &scene)
+std::string sceneJson(const Scene &scene)
 {
-    val items = val::array();
-    for (const ScenePrimitive &p : scene.items) {
-        val item = val::object();
-        item.set("kind", std::string(kindName(p.kind)));
-        item.set("points", pointsValue(p.points));
-        item.set("stroke", p.stroke);
-        item.set("fill", p.fill);
-        item.set("width", p.width);
-        item.set("roundEnds", p.roundEnds);
-        item.set("dashed", p.dashed);
-        item.set("alpha", p.alpha);
-        item.set("clip", pointsValue(p.clip));
-        if (p.kind == ScenePrimitive::Kind::Text) {
-            item.set("text", p.text);
-            item.set("fontSize", p.fontSize);
-            item.set("bold", p.bold);
-            item.set("italic", p.italic);
-        }
-        items.call<void>("push", item);
+    std::string out = "{\"size\": [" + exactNumber(scene.size.width) + ", " + exactNumber(scene.size.height) +
+                      "], \"scene\": [";
+    for (size_t i = 0; i < scene.items.size(); ++i) {
+        const ScenePrimitive &p = scene.items[i];
+        out += (i ? ", {" : "{");
+        out += "\"kind\": \"" + std::string(kindName(p.kind)) + "\", \"points\": " + pointsJson(p.points) +
+               ", \"stroke\": " + jsonString(p.stroke) + ", \"fill\": " + jsonString(p.fill) +
+               ", \"width\": " + exactNumber(p.width) + ", \"roundEnds\": " + boolText(p.roundEnds) +
+               ", \"dashed\": " + boolText(p.dashed) + ", \"alpha\": " + std::to_string(p.alpha) +
+               ", \"clip\": " + pointsJson(p.clip);
+        if (p.kind == ScenePrimitive::Kind::Text)
+            out += ", \"text\": " + jsonString(p.text) + ", \"fontSize\": " + exactNumber(p.fontSize) +
+                   ", \"bold\": " + boolText(p.bold) + ", \"italic\": " + boolText(p.italic);
+        out += "}";
     }
-    val size = val::array();
-    size.call<void>("push", scene.size.width);
-    size.call<void>("push", scene.size.height);
-    val out = val::object();
-    out.set("size", size);
-    out.set("scene", items);
-    return out;
+    return out + "]}";
 }

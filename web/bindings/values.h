@@ -69,10 +69,13 @@ struct KeyValue {
     std::string colour, text;
 };
 
-// A picture as primitives, as the page's one scene painter takes it:
-// {size: [w, h], scene: [{kind, points, stroke, fill, width, roundEnds,
-// dashed, alpha, clip}]}.
-emscripten::val sceneValue(const Scene &scene);
+// A picture as primitives, as the page's one scene painter takes it, in
+// JSON: {"size": [w, h], "scene": [{"kind", "points", "stroke", "fill",
+// "width", "roundEnds", "dashed", "alpha", "clip"[, "text", "fontSize",
+// "bold", "italic"]}]}. One string crosses to the page where an object
+// built field by field would cross a hundred times: the time cursor's
+// marks are asked for on every frame.
+std::string sceneJson(const Scene &scene);
 
 // Registers the records above; called once from the module's table.
 void registerValues();

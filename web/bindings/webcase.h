@@ -87,7 +87,7 @@ public:
     // {drawing, steps, preview, total, bound}.
     emscripten::val kept() const;
     // The time cursor over the view'th view, as the engine's primitives.
-    emscripten::val motionMarks(int view);
+    std::string motionMarks(int view);
     void motionKey(int key);
     bool motionAdvance(double seconds) { return m_workspace->advance(seconds); }
     void motionToggle() { m_workspace->motionAct(MotionAct::Toggle); }
@@ -136,12 +136,12 @@ public:
     // "Перенести в поля": [[tag, text]], each already left in its field.
     emscripten::val labTransfer();
     emscripten::val labLines();
-    emscripten::val labMarkers(int view);
+    std::string labMarkers(int view);
     // The fit window's check boxes (weblabfit.cpp): [{index, caption, free}],
     // and a box ticked or cleared; its residual view as a scene.
     emscripten::val labOffers() const;
     void labSetFree(int index, bool free);
-    emscripten::val labResiduals() const;
+    std::string labResiduals() const;
 
     std::optional<EditText> activeEdit() const override;
     void showBusy(bool shown) override;

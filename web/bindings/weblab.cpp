@@ -174,10 +174,10 @@ val WebCase::labTransfer()
 
 val WebCase::labLines() { return strings(m_workspace->lab().journalLines()); }
 
-val WebCase::labMarkers(int view)
+std::string WebCase::labMarkers(int view)
 {
     const TImgGraph &g = *m_window->views().at(size_t(view));
-    return sceneValue(m_workspace->lab().markers(m_window->number(), size_t(view), g.world(), g.Width(), g.Height()));
+    return sceneJson(m_workspace->lab().markers(m_window->number(), size_t(view), g.world(), g.Width(), g.Height()));
 }
 
 val WebCase::labCaptions() const

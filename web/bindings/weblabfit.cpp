@@ -27,4 +27,4 @@ void WebCase::labSetFree(int index, bool free)
             m_workspace->lab().setFree(index, free);
 }
 
-val WebCase::labResiduals() const { return sceneValue(residualView(m_workspace->lab())); }
+std::string WebCase::labResiduals() const { return sceneJson(residualView(m_workspace->lab())); }

@@ -68,11 +68,11 @@ std::string WebCase::motionFrame()
 }
 
 // The cursor's marks on a view in its pixels: [{kind: "line"|"ring", x, y}].
-val WebCase::motionMarks(int view)
+std::string WebCase::motionMarks(int view)
 {
     MotionController *motion = m_workspace->motion();
     const TImgGraph &g = *m_window->views().at(size_t(view));
-    return sceneValue(motion ? cursorScene(g, motion->marks(size_t(view)), motion->colour()) : Scene{});
+    return sceneJson(motion ? cursorScene(g, motion->marks(size_t(view)), motion->colour()) : Scene{});
 }
 
 // 0 Space, 1 ←, 2 →, 3 Shift+←, 4 Shift+→, 5 Home and ⏮, 6 End.

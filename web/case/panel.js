@@ -12,7 +12,7 @@ import { layOut } from '../forms/layout.js';
 import { formForTouch } from '../forms/touchrows.js';
 import { caseMenus } from './menus.js';
 import { screenDensity, onDensityChange } from './density.js';
-import { toRgba } from './pixels.js';
+import { pictureBytes, toRgba } from './pixels.js';
 import { ViewOverlay } from './views.js';
 import { acceptDrops } from '../tools/labdata.js';
 
@@ -183,7 +183,7 @@ export class CasePanel {
     if (this.journalWindow && !this.journalWindow.win.hidden) this.journalWindow.fill();
     if (this.motionWindow && !this.motionWindow.win.hidden) this.motionWindow.follow();
     if (this.labWindow && !this.labWindow.win.hidden) this.labWindow.fill();
-    this.overlays.forEach((o, i) => o.showData(this.engine.labMarkers(i)));
+    this.overlays.forEach((o, i) => o.showData(JSON.parse(this.engine.labMarkers(i))));
   }
 
   paintView(i) {
@@ -194,8 +194,7 @@ export class CasePanel {
       canvas.width = width;
       canvas.height = height;
     }
-    const image = new ImageData(width, height);
-    toRgba(this.engine.densePixels(i), image.data);
+    const image = toRgba(this.engine.densePixels(i), pictureBytes(width, height));
     canvas.getContext('2d').putImageData(image, 0, 0);
     this.overlays[i].describe();
   }

@@ -181,7 +181,7 @@ export function showLabWindow(panel) {
         text.textContent = lines.join('\n');
         transfer.disabled = lines.length < 2;
         boxes.fill();
-        paintResiduals(residuals, panel.engine.labResiduals());
+        paintResiduals(residuals, JSON.parse(panel.engine.labResiduals()));
       },
     };
   }

@@ -57,7 +57,7 @@ function buildMotion(panel) {
     // it: the stage's lettering then takes its font without the style being
     // worked out again for the texts and marks written below.
     paintStage(c.stage, JSON.parse(engine.motionFrame()), size);
-    panel.overlays.forEach((o, i) => o.showCursor(engine.motionMarks(i)));
+    panel.overlays.forEach((o, i) => o.showCursor(JSON.parse(engine.motionMarks(i))));
     paintControls(c, info, panel.number);
     win.dataset.omega = String(info.omega);
     win.dataset.t = String(info.t);

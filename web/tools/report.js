@@ -83,7 +83,7 @@ function runsTable(content, make, swatch) {
 
 // A measurement's points over the enlarged picture, as over the view.
 function withPoints(panel, view, canvas) {
-  const markers = panel.engine.labMarkers(view);
+  const markers = JSON.parse(panel.engine.labMarkers(view));
   if (markers.scene.length) paintScene(canvas.getContext('2d'), markers, canvas.width, canvas.height);
   return canvas;
 }
