@@ -30,6 +30,8 @@ function buildMotion(panel) {
   };
   const { win, client } = makeWindow({ title: Talvin.toolWindowTitle('motion', panel.title), outer }, { onClose: close, tool: true });
   win.dataset.motion = panel.number;
+  // Shown by showMotion, once filled.
+  win.hidden = true;
   client.classList.add('motion-client');
   const c = controlsIn(client);
   setFirstFocus(win, c.stage);
@@ -94,12 +96,20 @@ function buildMotion(panel) {
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) act(() => engine.motionPause());
   });
-  const follow = () => {
+  // The engine's player open on the case's runs, the lists filled.
+  const open = () => {
     engine.motionOpen();
     fillLists(c, engine.motionInfo(true));
-    paint();
   };
-  return { win, follow, show: paint, close: () => close(win) };
+  return { win, open, follow: () => { open(); paint(); }, show: paint, close: () => close(win) };
+}
+
+// The window made (hidden the first time) and its lists filled: opening it
+// from a view's menu does this in a task before the one that shows it, so
+// that a slow phone is held for two short whiles rather than one long one.
+export function prepareMotion(panel) {
+  panel.motionWindow ??= buildMotion(panel);
+  panel.motionWindow.open();
 }
 
 export function showMotion(panel) {

@@ -7,18 +7,19 @@ import { copyPicture, saveCsv, savePicture } from './export.js';
 import { showExplore } from './explore.js';
 import { showJournal } from './journal.js';
 import { chooseLabFile } from './labdata.js';
-import { showMotion } from './motion.js';
+import { prepareMotion, showMotion } from './motion.js';
 import { openReport } from './report.js';
 
-// A tool window opens in a task after the tap that chose it: the menu is
-// closed and painted first, and the window's own work holds up no tap.
-const later = (open) => () => nextTask().then(open);
+// A tool window opens in a task after the tap that chose it, or in several,
+// a step a task: the menu is closed and painted first, and the window's own
+// work holds up no tap.
+const later = (...steps) => () => steps.reduce((done, step) => done.then(nextTask).then(step), Promise.resolve());
 
 // What each of the engine's entries does here, by its name.
 function acts(panel, view) {
   return {
     journal: () => showJournal(panel),
-    motion: later(() => showMotion(panel)),
+    motion: later(() => prepareMotion(panel), () => showMotion(panel)),
     explore: later(() => showExplore(panel)),
     labData: () => chooseLabFile(panel),
     copyPicture: () => copyPicture(panel, view),
