@@ -194,7 +194,8 @@ export class CasePanel {
       canvas.width = width;
       canvas.height = height;
     }
-    const image = toRgba(this.engine.densePixels(i), pictureBytes(width, height));
+    const image = pictureBytes(width, height);
+    toRgba(this.engine.densePixels(i), image.data);
     canvas.getContext('2d').putImageData(image, 0, 0);
     this.overlays[i].describe();
   }

@@ -1,19 +1,18 @@
-// The engine's pixels (0xFFRRGGBB each) into an ImageData's RGBA bytes, opaque.
+// The engine's pixels (0xFFRRGGBB each) into a canvas's RGBA bytes, opaque.
 // A dense screen's views hold several times the pixels, converted after every
 // command: on the little-endian machines that run browsers, one 32-bit store
 // a pixel.
 
 const littleEndian = new Uint8Array(new Uint32Array([1]).buffer)[0] === 1;
 
-export function toRgba(pixels, image) {
-  const rgba = image.data;
+export function toRgba(pixels, rgba) {
   if (littleEndian && rgba.byteOffset % 4 === 0) {
     const out = new Uint32Array(rgba.buffer, rgba.byteOffset, pixels.length);
     for (let p = 0; p < pixels.length; ++p) {
       const v = pixels[p];
       out[p] = 0xff000000 | ((v & 0xff) << 16) | (v & 0xff00) | ((v >>> 16) & 0xff);
     }
-    return image;
+    return rgba;
   }
   for (let p = 0; p < pixels.length; ++p) {
     const v = pixels[p];
@@ -22,7 +21,7 @@ export function toRgba(pixels, image) {
     rgba[p * 4 + 2] = v & 0xff;
     rgba[p * 4 + 3] = 255;
   }
-  return image;
+  return rgba;
 }
 
 // A picture's bytes to convert into, reused for each size met lately: a

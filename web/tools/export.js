@@ -21,7 +21,7 @@ export function enlarged(panel, view, scale) {
   source.width = width;
   source.height = height;
   const image = new ImageData(width, height);
-  toRgba(panel.engine.pixels(view), image);
+  toRgba(panel.engine.pixels(view), image.data);
   source.getContext('2d').putImageData(image, 0, 0);
   const out = document.createElement('canvas');
   out.width = width * scale;
