@@ -1,5 +1,7 @@
 #include "sceneprimitives.h"
 
+#include "jsontext.h"
+
 const char *kindName(ScenePrimitive::Kind kind)
 {
     switch (kind) {
@@ -17,4 +19,12 @@ const char *kindName(ScenePrimitive::Kind kind)
         return "ellipse";
     }
     return "line";
+}
+
+std::string pointsJson(const std::vector<ScenePoint> &points)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < points.size(); ++i)
+        out += (i ? ", [" : "[") + exactNumber(points[i].x) + ", " + exactNumber(points[i].y) + "]";
+    return out + "]";
 }

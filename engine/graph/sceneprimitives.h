@@ -47,3 +47,6 @@ struct Scene {
 
 // The kind's name in exported data: "line", "polyline", "rect", "polygon", "text", "ellipse".
 const char *kindName(ScenePrimitive::Kind kind);
+
+// Points in exported data: [[x, y], ...], each number exact.
+std::string pointsJson(const std::vector<ScenePoint> &points);

@@ -34,11 +34,8 @@ std::string frameJson(const MotionFrame &frame)
         const ScenePrimitive &p = frame.scene.items[i];
         out += (i ? ", " : "");
         out += "{\"role\": " + jsonString(p.role) + ", \"kind\": \"" + kindName(p.kind) +
-               "\", \"points\": [";
-        for (size_t j = 0; j < p.points.size(); ++j)
-            out += (j ? ", [" : "[") + exactNumber(p.points[j].x) + ", " + exactNumber(p.points[j].y) + "]";
-        out += "], \"stroke\": " + jsonString(p.stroke) + ", \"fill\": " + jsonString(p.fill) +
-               ", \"width\": " + exactNumber(p.width);
+               "\", \"points\": " + pointsJson(p.points) + ", \"stroke\": " + jsonString(p.stroke) +
+               ", \"fill\": " + jsonString(p.fill) + ", \"width\": " + exactNumber(p.width);
         if (p.kind == ScenePrimitive::Kind::Text)
             out += ", \"text\": " + jsonString(p.text) + ", \"fontSize\": " + exactNumber(p.fontSize) +
                    ", \"bold\": " + (p.bold ? "true" : "false") +

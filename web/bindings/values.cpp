@@ -133,14 +133,6 @@ val reportValue(const ReportContent &content)
 
 namespace {
 
-std::string pointsJson(const std::vector<ScenePoint> &points)
-{
-    std::string out = "[";
-    for (size_t i = 0; i < points.size(); ++i)
-        out += (i ? ", [" : "[") + exactNumber(points[i].x) + ", " + exactNumber(points[i].y) + "]";
-    return out + "]";
-}
-
 const char *boolText(bool b) { return b ? "true" : "false"; }
 
 } // namespace
